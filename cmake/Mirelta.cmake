@@ -1,0 +1,11 @@
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Woverloaded-virtual)
+add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+
+# One folder of src/ as the library mirelta::<name>. PUBLIC names the floors it stands on.
+function(mirelta_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
+    add_library(mirelta_${name} STATIC ${arg_SOURCES})
+    add_library(mirelta::${name} ALIAS mirelta_${name})
+    target_include_directories(mirelta_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(mirelta_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSocketNotifier>
+
+#include <functional>
+
+namespace mirelta {
+
+/// Turns SIGTERM and SIGINT into a call from the event loop. There is one in a process.
+class ExitSignals {
+public:
+    explicit ExitSignals(std::function<void()> handler);
+
+private:
+    QSocketNotifier _notifier{QSocketNotifier::Read};
+};
+
+} // namespace mirelta

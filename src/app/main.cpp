@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+#include "app/exit_signals.h"
+#include "platform/ui/stage.h"
+#include "theme/logo.h"
+#include "theme/palette.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdio>
+
+using namespace mirelta;
+
+namespace {
+
+constexpr QSize DEFAULT_SIZE(1280, 800);
+
+int Fail(const QString& reason)
+{
+    std::fprintf(stderr, "mirelta: %s\n", qPrintable(reason));
+    return EXIT_FAILURE;
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QDir DefaultAssets()
+{
+    const QDir program(QApplication::applicationDirPath());
+    return {
+        program.filePath(program.exists("assets/Data.xml") ? "assets" : MIRELTA_INSTALLED_ASSETS)};
+}
+
+QSize WindowSize(const CommandLine& line)
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    if (line.fullscreen)
+        return screen->size();
+    return line.size.value_or(DEFAULT_SIZE.boundedTo(screen->availableSize()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const CommandLine line = CommandLine::Parse(QStringList(argv, argv + argc));
+    if (!line.error.isEmpty())
+        return Fail(line.error);
+    if (!line.answer.isEmpty())
+        return std::puts(qPrintable(line.answer)) == EOF ? EXIT_FAILURE : EXIT_SUCCESS;
+    if (!HasDisplay())
+        return Fail("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+
+    // The web view's plug-in is loaded late, and works only if this was set early.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication::setOrganizationName("Norvale");
+    QApplication::setApplicationName("Mirelta");
+    const QApplication application(argc, argv);
+
+    const QDir assets = line.assets ? QDir(*line.assets) : DefaultAssets();
+    if (!assets.exists())
+        return Fail(QString("There is no assets folder '%1'.").arg(assets.absolutePath()));
+
+    ApplyTheme();
+    Stage stage(WindowSize(line), assets);
+    const ExitSignals exitSignals([&stage] { stage.Exit(); });
+
+    auto& logo = stage.Root().Part<mveLogo>("logo", {});
+    logo.setPos(QRectF({0, 0}, stage.Size()).center() - logo.Rect().center());
+
+    if (line.fullscreen)
+        stage.Window().showFullScreen();
+    else
+        stage.Window().show();
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <optional>
+
+namespace mirelta {
+
+/// Replaces a file atomically: whatever happens, it holds all of the old bytes or all of the new.
+/// Returns the reason if it fails. Without `permissions` the system's default applies.
+[[nodiscard]] std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes,
+                                                 QFileDevice::Permissions permissions = {});
+
+/// The app's own folder, which only its owner may enter. It is made at the first write.
+class PrivateStorage {
+public:
+    explicit PrivateStorage(QString folder) : _folder(std::move(folder)) {}
+
+    QString PathOf(const QString& name) const;
+    bool Exists(const QString& name) const;
+    std::optional<QByteArray> Read(const QString& name) const;
+    /// Atomic, as `ReplaceFile`.
+    bool Write(const QString& name, const QByteArray& bytes) const;
+    void Remove(const QString& name) const;
+
+private:
+    QString _folder;
+};
+
+} // namespace mirelta

@@ -1,0 +1,33 @@
+#include "theme/message_box.h"
+
+namespace mirelta {
+
+namespace {
+constexpr qreal CLOSE_INSET = 10;
+constexpr qreal PADDING = 56;
+} // namespace
+
+void clsMessageBox::Show(const QString& strMessage, View& containerObject)
+{
+    containerObject.Part<clsMessageBox>("clsMessageBox", {}, strMessage);
+}
+
+clsMessageBox::clsMessageBox(const QString& strMessage)
+    : Shape({WIDTH, HEIGHT}, {.fill = Qt::white, .line = Qt::black, .lineWidth = 2}),
+      _lblMessage(Part<TextField>(
+          "_lblMessage", {PADDING, PADDING}, QSizeF(WIDTH - 2 * PADDING, HEIGHT - PADDING),
+          TextFormat{.size = 20, .colour = Palette::TEXT}, TextField::Flow::Wrap)),
+      _btnCloseButton(Part<btnCloseButton>(
+          "_btnCloseButton", {WIDTH - btnCloseButton::SIZE - CLOSE_INSET, CLOSE_INSET}))
+{
+    MakeSolid();
+    _lblMessage.SetText(strMessage);
+    _listeners.On(_btnCloseButton, PointerEvent::CLICK, [this] { HandleCloseButtonClick(); });
+}
+
+void clsMessageBox::HandleCloseButtonClick()
+{
+    Parent()->DropPart(*this);
+}
+
+} // namespace mirelta
