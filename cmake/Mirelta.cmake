@@ -1,4 +1,5 @@
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Woverloaded-virtual)
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Woverloaded-virtual
+    -Wno-missing-field-initializers) # it fires on designated initializers
 add_compile_definitions(QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 # One folder of src/ as the library mirelta::<name>. PUBLIC names the floors it stands on.
