@@ -83,7 +83,8 @@ void PictureView::Paint(QPainter& painter)
     if (_picture.image.isNull() || pixels.isEmpty())
         return;
     if (_onScreen.size() != pixels)
-        _onScreen = QPixmap::fromImage(_picture.image.scaled(pixels, Qt::IgnoreAspectRatio, _mode));
+        _onScreen = QPixmap::fromImage(
+            _picture.image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.drawPixmap(Rect(), _onScreen, _onScreen.rect());
 }
 

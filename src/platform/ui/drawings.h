@@ -64,8 +64,6 @@ private:
 
 class PictureView : public View {
 public:
-    explicit PictureView(Qt::TransformationMode mode = Qt::SmoothTransformation) : _mode(mode) {}
-
     /// The view takes the picture's size. An empty picture clears it.
     void SetPicture(const Picture& picture);
     const Picture& GetPicture() const { return _picture; }
@@ -74,7 +72,6 @@ protected:
     void Paint(QPainter& painter) override;
 
 private:
-    Qt::TransformationMode _mode;
     Picture _picture;
     QPixmap _onScreen; ///< Scaled to the screen's pixels once, not at every frame.
 };

@@ -39,6 +39,12 @@ Toggle::Toggle(QSizeF size)
     });
 }
 
+void Toggle::SetLabel(const QString& text)
+{
+    _text = text;
+    _label.SetText(text);
+}
+
 void Toggle::SetLabelFormat(TextFormat format)
 {
     format.align = Qt::AlignLeft | Qt::AlignVCenter;

@@ -13,8 +13,8 @@ public:
     /// From the control's left edge to its label.
     static constexpr qreal LABEL_INDENT = 26;
 
-    void SetLabel(const QString& text) { _label.SetText(text); }
-    QString Label() const { return _label.Text(); }
+    void SetLabel(const QString& text);
+    const QString& Label() const { return _text; }
     qreal LabelWidth() const { return _label.TextSize().width(); }
     /// The label is always left-aligned and centred in the control's height.
     void SetLabelFormat(TextFormat format);
@@ -33,6 +33,7 @@ protected:
 
 private:
     TextField& _label;
+    QString _text; ///< Exactly as given, which the label's own text is not.
     bool _selected = false;
 };
 
