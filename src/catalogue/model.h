@@ -32,6 +32,10 @@ class Model : public ModelCatalogue {
 public:
     using Selections = Record;
 
+    static OptionsOf<Record> OptionsFor(const Choices& choices)
+    {
+        return OptionsOf<Record>(choices);
+    }
     std::optional<Record> Resolve(const Choices& choices) const
     {
         return ResolveRecord<Record>(*this, choices);

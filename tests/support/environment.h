@@ -29,6 +29,8 @@ private:
     std::unique_ptr<QApplication> _application;
 };
 
+inline constexpr const char* PRODUCT_FILE = "Norvale - Drives Products.xml";
+
 /// The files that are installed with the app.
 QDir ShippedAssets();
 /// Where a test leaves a file for people to look at.

@@ -6,8 +6,6 @@
 
 namespace mirelta::test {
 
-inline constexpr const char* PRODUCT_FILE = "Norvale - Drives Products.xml";
-
 /// A controller on a screen, whose load chain has ended.
 struct LoadedController {
     explicit LoadedController(Screen& screen, int profile = Profiles::PROFILE_ANDROID,
