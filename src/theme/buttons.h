@@ -29,7 +29,9 @@ private:
 };
 
 struct btnSmall : Button {
-    explicit btnSmall(Look look = Look::Outlined) : Button({80, 28}, look, 12) {}
+    static constexpr QSizeF SIZE{80, 28};
+
+    explicit btnSmall(Look look = Look::Outlined) : Button(SIZE, look, 12) {}
 };
 
 struct btnLarge : Button {

@@ -70,7 +70,9 @@ QRectF Toggle::MarkRect() const
 
 QRectF Toggle::TouchRect() const
 {
-    return View::TouchRect().united({0, 0, LABEL_INDENT + LabelWidth(), Height()});
+    QRectF area = View::TouchRect();
+    area.setRight(std::max(area.right(), LABEL_INDENT + LabelWidth()));
+    return area;
 }
 
 void CheckBox::Paint(QPainter& painter)
