@@ -51,6 +51,19 @@ Drawing& Drawing::Stroke(QPointF origin, const QString& path, Colour colour, dou
     return *this;
 }
 
+Drawing& Drawing::Fill(const QPainterPath& outline, Colour colour)
+{
+    // By `QPainterPath::ElementType`; a curve's further points need no command.
+    constexpr const char* COMMANDS[] = {"M", "L", "C", " "};
+    QString path;
+    for (int index = 0; index < outline.elementCount(); ++index) {
+        const QPainterPath::Element element = outline.elementAt(index);
+        path += COMMANDS[element.type] + Text(element.x) + ' ' + Text(element.y);
+    }
+    _shapes += QString("<path d='%1' fill='%2'/>\n").arg(path, colour);
+    return *this;
+}
+
 Drawing& Drawing::Slots(const QRectF& area, int count, Colour colour, double fill)
 {
     const double pitch = area.width() / count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -35,6 +36,7 @@ public:
     Drawing& Disc(QPointF centre, double radius, Colour colour);
     /// `path` is SVG path data, measured from `origin`.
     Drawing& Stroke(QPointF origin, const QString& path, Colour colour, double width);
+    Drawing& Fill(const QPainterPath& outline, Colour colour);
 
     /// Boxes side by side across `area`, each taking the share `fill` of its column.
     Drawing& Slots(const QRectF& area, int count, Colour colour, double fill = 0.6);

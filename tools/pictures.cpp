@@ -128,29 +128,26 @@ void AddAccessoryPictures(Files& files)
     }
 }
 
+/// The PDF prints four units to the millimetre, so only a vector picture comes out sharp.
 QByteArray Logo()
 {
-    QImage image = Render(Drawing(184, 48)
-                              .Box({2, 4, 40, 40}, GREEN, 10)
-                              .Stroke({14, 34}, "M0 0V-20L16 0V-20", WHITE, 4),
-                          Qt::white);
     QFont font("Lato");
     font.setWeight(QFont::Black);
     font.setPixelSize(35);
     QPainterPath name;
     name.addText(51, 36.5, font, "Norvale");
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(name, QColor("#2B2E33"));
-    painter.end();
-    return Encode(image.convertToFormat(QImage::Format_RGB32), "PNG");
+    Drawing logo(184, 48);
+    logo.Box({2, 4, 40, 40}, GREEN, 10)
+        .Stroke({14, 34}, "M0 0V-20L16 0V-20", WHITE, 4)
+        .Fill(name, "#2B2E33");
+    return Drawing(122, 32).Place(logo, {0, 0, 122, 32}).ToSvg();
 }
 
 } // namespace
 
 Files Pictures()
 {
-    Files files{{"images/norvale_logo.png", Logo()}};
+    Files files{{"images/norvale_logo.svg", Logo()}};
     AddModelPictures(files);
     AddCategoryPictures(files);
     AddAccessoryPictures(files);
