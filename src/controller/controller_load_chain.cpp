@@ -79,6 +79,17 @@ void clsController::LoadProductData(const XmlDocument& xmlData)
     _clsProcessDrives = std::make_unique<clsProcessDrives>(root.All("Drives/Process"));
 }
 
+CategoryCatalogue* clsController::FindCategory(int category) const
+{
+    for (CategoryCatalogue* each : std::initializer_list<CategoryCatalogue*>{
+             _clsSoftStarts.get(), _clsVariableTorqueDrives.get(), _clsConstantTorqueDrives.get(),
+             _clsProcessDrives.get()}) {
+        if (each->Code() == category)
+            return each;
+    }
+    return nullptr;
+}
+
 std::optional<QString> clsController::GetData(const QString& strKey) const
 {
     return _clsDemoData.GetData(strKey);
