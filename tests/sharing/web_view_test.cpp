@@ -69,7 +69,7 @@ protected:
     }
 
     HttpServer server;
-    Screen screen;
+    Screen screen{{1280, 800}, ShippedAssets(), Screen::Input::Touch};
     Settings settings;
     ManualReachability reachability;
     DesktopWebEngine engine{MIRELTA_BINARY_DIR};
