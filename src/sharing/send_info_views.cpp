@@ -6,7 +6,7 @@ namespace mirelta {
 
 namespace {
 
-constexpr qreal WIDTH = 975;
+constexpr qreal WIDTH = 976;
 constexpr qreal MARGIN = 35;
 constexpr qreal INNER_WIDTH = WIDTH - 2 * MARGIN;
 constexpr qreal HEADER = PageView::HEADER;

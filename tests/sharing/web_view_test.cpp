@@ -160,3 +160,16 @@ TEST_F(RealWebView, TheAppEndsCleanlyInTheMiddleOfALoad)
 
 } // namespace
 } // namespace mirelta::test
+
+// The engine deletes an object of its own by the wrong size, and frees neither all of its own
+// memory nor that of the fonts it looks up.
+
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so";
+}
