@@ -12,6 +12,7 @@ struct Palette {
     static constexpr QColor CONTROL_LINE{0x9F, 0xA0, 0xA4};
     static constexpr QColor QUIET_TEXT{0x62, 0x64, 0x69};
     static constexpr QColor TEXT{0x2B, 0x2E, 0x33};
+    static constexpr QColor ALERT{0xB1, 0x00, 0x43};
     static constexpr QColor WHITE{0xFF, 0xFF, 0xFF};
     static constexpr QColor OVERLAY{0x10, 0x14, 0x10, 88};
 };
