@@ -1,11 +1,12 @@
 #include "app/command_line.h"
 #include "app/exit_signals.h"
 #include "platform/ui/stage.h"
-#include "theme/logo.h"
+#include "shell/main_android.h"
 #include "theme/palette.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdio>
@@ -66,12 +67,23 @@ int main(int argc, char* argv[])
     if (!assets.exists())
         return Fail(QString("There is no assets folder '%1'.").arg(assets.absolutePath()));
 
+    const PrivateStorage storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    DesktopBrowser systemBrowser;
+    DesktopScreenSaver screenSaver;
+    DesktopSaveFileDialog saveDialog;
+    DesktopMailComposer mailComposer(storage);
+    DesktopWebEngine webEngine;
+    HttpReachability reachability;
+    KeychainStore secureStore;
+
     ApplyTheme();
     Stage stage(WindowSize(line), assets);
     const ExitSignals exitSignals([&stage] { stage.Exit(); });
-
-    auto& logo = stage.Root().Part<mveLogo>("logo", {});
-    logo.setPos(QRectF({0, 0}, stage.Size()).center() - logo.Rect().center());
+    clsMainAndroid shell(
+        stage,
+        {storage, systemBrowser, screenSaver, saveDialog, mailComposer, webEngine, reachability,
+         secureStore},
+        {.ENABLE_CPQ = MIRELTA_ENABLE_CPQ, .ENABLE_SEND_INFO = MIRELTA_ENABLE_SEND_INFO});
 
     if (line.fullscreen)
         stage.Window().showFullScreen();

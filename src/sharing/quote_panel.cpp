@@ -11,9 +11,9 @@ namespace {
 constexpr qreal PART_NUMBER_COL_WIDTH = 140;
 constexpr qreal QTY_COL_WIDTH = 60;
 
-constexpr qreal DIALOG_MIN_X_ANDROID = mveCPQ::HIDDEN_X;
+constexpr qreal DIALOG_MIN_X_ANDROID = mveCPQ::HIDDEN.x();
 constexpr qreal DIALOG_MAX_X_ANDROID = 0;
-constexpr qreal DIALOG_MIN_X_IOS = mveCPQ::HIDDEN_X;
+constexpr qreal DIALOG_MIN_X_IOS = mveCPQ::HIDDEN.x();
 constexpr qreal DIALOG_MAX_X_IOS = 0;
 constexpr qreal MOVE_STEP_VALUE = 20;
 

@@ -5,7 +5,6 @@ namespace mirelta {
 namespace {
 
 constexpr QSizeF PANEL{440, 608};
-constexpr qreal PANEL_Y = 108;
 constexpr qreal MARGIN = PageView::MARGIN;
 constexpr qreal WIDTH = PANEL.width() - 2 * MARGIN;
 constexpr qreal ROW = View::FINGER_SIZE;
@@ -120,7 +119,7 @@ mveCPQ::mveCPQ()
       _mveCPQSelectQuote(Part<mveCPQSelectQuote>("_mveCPQSelectQuote", BELOW_STRIP)),
       _mveCPQQuoteDetails(Part<mveCPQQuoteDetails>("_mveCPQQuoteDetails", BELOW_STRIP))
 {
-    setPos(HIDDEN_X, PANEL_Y);
+    setPos(HIDDEN);
     _mveAlertIcon.hide();
     _mveCPQSelectQuote.hide();
     ShowLogin(true);

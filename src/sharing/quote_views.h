@@ -69,7 +69,7 @@ class mveCPQ : public View {
     Sheet& _sheet;
 
 public:
-    static constexpr qreal HIDDEN_X = -675.85;
+    static constexpr QPointF HIDDEN{-675.85, 108};
 
     mveCPQ();
 

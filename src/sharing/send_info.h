@@ -32,8 +32,8 @@ public:
     void ShowSelectLinks();
 
     // The ticked links as HTML, family by family; "" if there are none.
-    QString CreateAndroidProductFamilyInfoText() const { return FamilyInfoText("Android"); }
-    QString CreateIOSProductFamilyInfoText() const { return FamilyInfoText("iOS"); }
+    QString CreateAndroidProductFamilyInfoText() const { return FamilyInfoText(ANDROID_KEYS); }
+    QString CreateIOSProductFamilyInfoText() const { return FamilyInfoText(IOS_KEYS); }
 
     void Dispose() { Destroy(); }
     void Destroy() override;
@@ -57,9 +57,17 @@ private:
     void HandleSelectLinksCreateButton();
     void RemoveSendInfoSelectLinks();
 
-    // The e-mail: send_info_email.cpp. `platform` is "Android" or "iOS", as in the templates' keys.
-    void CreateInfoEmail(const QString& platform);
-    QString FamilyInfoText(const QString& platform) const;
+    // The e-mail: send_info_email.cpp
+    struct TemplateKeys {
+        const char* email;
+        const char* family;
+        const char* link;
+        bool withPictures;
+    };
+    static const TemplateKeys ANDROID_KEYS;
+    static const TemplateKeys IOS_KEYS;
+    void CreateInfoEmail(const TemplateKeys& keys);
+    QString FamilyInfoText(const TemplateKeys& keys) const;
 
     View& _containerObject;
     Stage& _stage;

@@ -5,21 +5,27 @@
 
 namespace mirelta {
 
-void clsSendInfo::CreateInfoEmail(const QString& platform)
+const clsSendInfo::TemplateKeys clsSendInfo::ANDROID_KEYS{
+    "SendInfoAndroidEmailTemplate", "SendInfoAndroidProductFamilyTemplate",
+    "SendInfoAndroidProductLinkTemplate", false};
+const clsSendInfo::TemplateKeys clsSendInfo::IOS_KEYS{"SendInfoiOSEmailTemplate",
+                                                      "SendInfoiOSProductFamilyTemplate",
+                                                      "SendInfoiOSProductLinkTemplate", true};
+
+void clsSendInfo::CreateInfoEmail(const TemplateKeys& keys)
 {
     const QString message =
         _strEmailBody.toHtmlEscaped().replace('\n', "<br />").replace('\r', "<br />");
     const QString body =
-        FillTemplate(_clsController.Text("SendInfo" + platform + "EmailTemplate"),
-                     {{"@EMAILBODY", message}, {"@PRODUCT_INFO", FamilyInfoText(platform)}});
+        FillTemplate(_clsController.Text(keys.email),
+                     {{"@EMAILBODY", message}, {"@PRODUCT_INFO", FamilyInfoText(keys)}});
     ComposeEmail(_composer, {_clsController.Text("SendInfoEmailSubject"), body}, _containerObject);
 }
 
-QString clsSendInfo::FamilyInfoText(const QString& platform) const
+QString clsSendInfo::FamilyInfoText(const TemplateKeys& keys) const
 {
-    const QString familyTemplate =
-        _clsController.Text("SendInfo" + platform + "ProductFamilyTemplate");
-    const QString linkTemplate = _clsController.Text("SendInfo" + platform + "ProductLinkTemplate");
+    const QString familyTemplate = _clsController.Text(keys.family);
+    const QString linkTemplate = _clsController.Text(keys.link);
 
     QString text;
     for (const clsFamily& family : _aryFamilies) {
@@ -33,7 +39,7 @@ QString clsSendInfo::FamilyInfoText(const QString& platform) const
             continue;
 
         QString block = familyTemplate;
-        if (platform == "iOS") {
+        if (keys.withPictures) {
             QString picture = _clsController.Text("EmailImageBaseURL") + family._strImage;
             block = FillTemplate(block, {{"@IMAGE", picture.replace("BaseImages", "InfoEmail")}});
         }

@@ -94,7 +94,7 @@ void clsSendInfo::HandleSelectLinksPreviousButton()
 void clsSendInfo::HandleSelectLinksCreateButton()
 {
     if (_blnCreateInfoEmail)
-        CreateInfoEmail(_clsController.ByProfile("Android", "iOS", "Android"));
+        CreateInfoEmail(_clsController.ByProfile(ANDROID_KEYS, IOS_KEYS, ANDROID_KEYS));
     Finish(clsSendInfoEvents::COMPLETE);
 }
 

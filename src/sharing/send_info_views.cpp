@@ -1,5 +1,6 @@
 #include "sharing/send_info_views.h"
 
+#include "options/group_controls.h"
 #include "theme/dialog_views.h"
 
 namespace mirelta {
@@ -64,10 +65,10 @@ mveEmailBody::mveEmailBody()
 
 mveSelectLinks::mveSelectLinks(qreal linksBottom)
     : SendInfoView(linksBottom + LINKS_PADDING), lblSelectFamily(AddTitle("lblSelectFamily")),
-      cboFamilies(
-          Part<ComboBox>("cboFamilies", {BESIDE_PLATE, TOP}, QSizeF(400, FINGER_SIZE),
-                         TextFormat{.size = 16, .colour = Palette::QUIET_TEXT, .face = "Arial"},
-                         ComboBox::Rows{.height = 30, .maxVisible = 12})),
+      cboFamilies(Part<clsMobileComboBox>(
+          "cboFamilies", {BESIDE_PLATE, TOP}, QSizeF(400, FINGER_SIZE),
+          TextFormat{.size = 16, .colour = Palette::QUIET_TEXT, .face = "Arial"},
+          ComboBox::Rows{.height = 30, .maxVisible = 12})),
       _mveImage(Part<Shape>("plate", {MARGIN, TOP}, QSizeF(PLATE, PLATE),
                             ShapeStyle{.fill = Palette::WHITE, .radius = RADIUS})
                     .Part<mveSendImage>("_mveImage", {PICTURE_INSET, PICTURE_INSET})),

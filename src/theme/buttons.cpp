@@ -52,7 +52,7 @@ void Button::Paint(QPainter& painter)
 {
     ShapeStyle style = StyleOf(_look, CurrentFrame() == HOVER_FRAME);
     style.radius = Height();
-    DrawShape(painter, Rect(), style);
+    DrawShape(painter, Rect().adjusted(0, _inset, 0, -_inset), style);
 }
 
 RoundButton::RoundButton(qreal diameter, const QString& glyph, QColor fill, QColor line)

@@ -24,6 +24,9 @@ public:
 protected:
     void Paint(QPainter& painter) override;
 
+    /// How far the pill stays from the view's top and bottom.
+    qreal _inset = 0;
+
 private:
     Look _look;
 };

@@ -3,7 +3,6 @@
 
 #include <QDirIterator>
 #include <QImage>
-#include <QRegularExpression>
 
 namespace mirelta::test {
 namespace {
@@ -67,26 +66,23 @@ TEST(ShippedData, EveryPathEndsInAProductWithAPicture)
         EXPECT_FALSE(QImage(ShippedAssets().filePath(picture)).isNull()) << qPrintable(picture);
 }
 
-/// A key is told from other string literals by the call that it is given to, or by its ending.
-TEST(ShippedData, EveryKeyThatTheSourcesNameIsConfigured)
+TEST(ShippedData, TheTextsAndTheSourcesAgreeOnTheKeys)
 {
-    const QRegularExpression key(
-        R"re((?:(?:\bGetData|(?<![a-z]\.|Set)\bText|[sr]\.Text)\(|Keyword\(\w+, |(?="[A-Z]\w+(?:Text|URLs?|Template|Message|GridColumn)"))"([A-Z]\w+|iOS\w+)")re");
-    const Settings settings;
-    QSet<QString> keys;
-    QDirIterator sources(MIRELTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files,
-                         QDirIterator::Subdirectories);
-    while (sources.hasNext()) {
-        if (const QString path = sources.next(); !path.contains("/src/platform/")) {
-            for (const QRegularExpressionMatch& match :
-                 key.globalMatch(QString::fromUtf8(ReadFile(path))))
-                keys << match.captured(1);
-        }
+    QString sources;
+    QDirIterator files(MIRELTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        sources += QString::fromUtf8(ReadFile(files.next()));
+
+    const auto texts = XmlDocument::Parse(ReadFile(ShippedAssets().filePath("Data.xml")), {});
+    QSet<QString> configured;
+    for (const XmlElement& object : texts.Root().All("DemoData/Object")) {
+        const QString key = object.Text("Name");
+        configured << key;
+        EXPECT_NE(object.Text("Value"), "") << qPrintable(key);
+        EXPECT_EQ(sources.contains('"' + key + '"'), key != "ProductLine") << qPrintable(key);
     }
-    keys.remove("DisplayText"); // an element of the product file
-    EXPECT_GT(keys.size(), 50);
-    for (const QString& each : keys)
-        EXPECT_NE(settings.Text(each), "");
+    EXPECT_EQ(configured.size(), 177);
 }
 
 } // namespace

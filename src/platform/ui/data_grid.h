@@ -103,6 +103,8 @@ public:
              }});
     }
 
+    const std::vector<Row>& Data() const { return _rows; }
+
     void SetRows(std::vector<Row> rows)
     {
         _rows = std::move(rows);

@@ -1,60 +1,8 @@
 #include "fixture.h"
-
-#include <QRandomGenerator>
+#include "support/mutation.h"
 
 namespace mirelta::test {
 namespace {
-
-int Rounds()
-{
-    const int asked = qEnvironmentVariableIntValue("MIRELTA_FUZZ_ROUNDS");
-    return asked > 0 ? asked : 200;
-}
-
-/// Half of the changes keep the text well-formed, so that they get past the parser.
-QByteArray Mutated(QByteArray text, QRandomGenerator& random)
-{
-    const QByteArrayList words{"",
-                               "NOK",
-                               "-1e400",
-                               "nan",
-                               "q:",
-                               ":",
-                               "&#0;",
-                               "&#10;",
-                               "\xFF",
-                               "xmlns",
-                               "s:anyType",
-                               "<Fault/>",
-                               "<![CDATA[<]]>",
-                               QByteArray(3000, '9')};
-    for (int changes = random.bounded(1, 4); changes > 0 && !text.isEmpty(); --changes) {
-        const qsizetype at = random.bounded(text.size());
-        const QByteArray& word = words[random.bounded(words.size())];
-        const auto replaceBetween = [&](char open, char close) {
-            const qsizetype from = text.indexOf(open, at) + 1;
-            if (const qsizetype to = text.indexOf(close, from); from > 0 && to >= 0)
-                text.replace(from, to - from, word);
-        };
-        switch (random.bounded(6)) {
-        case 0:
-            text[at] = static_cast<char>(random.bounded(256));
-            break;
-        case 1:
-            text.remove(at, random.bounded(200));
-            break;
-        case 2:
-            text.insert(random.bounded(text.size()), text.mid(at, 80));
-            break;
-        case 3:
-            replaceBetween('\'', '\'');
-            break;
-        default:
-            replaceBetween('>', '<');
-        }
-    }
-    return text;
-}
 
 using QuoteMutation = QuoteTest;
 
@@ -70,7 +18,7 @@ TEST_F(QuoteMutation, NoAnswerLeavesTheOverlayUp)
     Connect();
     Login()._txtUsername.SetText("ada");
     Login()._txtPassword.SetText(PASSWORD);
-    for (int round = 0; round < Rounds() && !HasFailure(); ++round) {
+    for (int round = 0; round < Rounds(200) && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         QRandomGenerator random(round);
         const auto& [operation, xml] = results[round % std::size(results)];
@@ -97,7 +45,7 @@ TEST_F(QuoteMutation, NoDescriptionLeavesTheOverlayUp)
     Start();
     Login()._txtUsername.SetText("ada");
     Login()._txtPassword.SetText(PASSWORD);
-    for (int round = 0; round < Rounds() && !HasFailure(); ++round) {
+    for (int round = 0; round < Rounds(200) && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         QRandomGenerator random(round);
         const QByteArray description = Mutated(service.Description(), random);
