@@ -2,8 +2,6 @@
 
 #include "platform/ui/drawings.h"
 
-#include <QPainter>
-
 #include <array>
 
 namespace mirelta {
@@ -17,6 +15,7 @@ Card::Card(QSizeF size, QColor fill) : View(size), _fill(fill)
 {
     MakeSolid();
     SetBleed(SHADOW_RINGS.size() + 1);
+    setCacheMode(DeviceCoordinateCache); // it is repainted with everything that lies on it
 }
 
 void Card::Paint(QPainter& painter)
@@ -32,7 +31,7 @@ void Card::Paint(QPainter& painter)
 void HeaderBar::Paint(QPainter& painter)
 {
     DrawShape(painter, Rect(), {.fill = Palette::GREEN, .radius = Card::RADIUS});
-    painter.fillRect(Rect().adjusted(0, Card::RADIUS, 0, 0), Palette::GREEN);
+    DrawShape(painter, Rect().adjusted(0, Card::RADIUS, 0, 0), {.fill = Palette::GREEN});
 }
 
 Panel::Panel(QSizeF size, qreal titleWidth, qreal headerHeight)
@@ -51,7 +50,7 @@ mveOverlay::mveOverlay(QSizeF size) : View(size)
 
 void mveOverlay::Paint(QPainter& painter)
 {
-    painter.fillRect(Rect(), Palette::OVERLAY);
+    DrawShape(painter, Rect(), {.fill = Palette::OVERLAY});
 }
 
 } // namespace mirelta

@@ -10,11 +10,11 @@ struct mveLogo : View {
     mveLogo() : View({160, 44})
     {
         Part<Icon>("mark", {8, 6}, QSizeF(32, 32), QStringList{IconResource("logo")});
-        const TextFormat name{.size = 29,
+        const TextFormat name{.size = 30,
                               .colour = Palette::TEXT,
                               .align = Qt::AlignVCenter,
                               .face = LumoraBlackEmbed};
-        Part<TextField>("name", {49, -1}, QSizeF(111, 44), name).SetText("Norvale");
+        Part<TextField>("name", {49, 0}, QSizeF(111, 44), name).SetText("Norvale");
     }
 };
 

@@ -11,6 +11,7 @@ using Tile = clsMenuItem;
 
 constexpr qreal RADIUS = 4;
 constexpr qreal PLUS = 22;
+constexpr qreal TITLE_PADDING = 4;
 constexpr QRectF BAND(Tile::HEADER_X, Tile::HEADER_Y, Tile::HEADER_WIDTH, Tile::HEADER_HEIGHT);
 constexpr QRectF GRIP(4, 87, 16, 16);
 
@@ -34,9 +35,9 @@ mveMenuItem::mveMenuItem(const QString& displayText)
       _background(Part<Shape>("_background", {}, Size(),
                               ShapeStyle{.fill = Palette::WHITE, .radius = RADIUS})),
       _picture(Part<PictureView>("_picture", {Tile::IMAGE_X, Tile::IMAGE_Y})),
-      lblTitle(MakeBand(*this).Part<TextField>("lblTitle", {}, BAND.size(),
-                                               TextFormat{.align = Qt::AlignCenter},
-                                               TextField::Flow::Wrap)),
+      lblTitle(MakeBand(*this).Part<TextField>(
+          "lblTitle", {TITLE_PADDING, 0}, BAND.size() - QSizeF(2 * TITLE_PADDING, 0),
+          TextFormat{.align = Qt::AlignCenter}, TextField::Flow::Wrap)),
       _btnDragDrop(Part<Icon>("_btnDragDrop", GRIP.topLeft(), GRIP.size(),
                               QStringList{IconResource("grip")})),
       _btnAdd(Part<View>("_btnAdd", {}, Size()))

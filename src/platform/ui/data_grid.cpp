@@ -1,7 +1,8 @@
 #include "platform/ui/data_grid.h"
 
+#include "platform/ui/drawings.h"
+
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPalette>
 
 namespace mirelta {
@@ -25,8 +26,9 @@ protected:
                 continue;
             const QRectF row(0, slot.view->y() - ScrollOffset(), Width(), _grid._rowHeight);
             if (slot.row % 2 != 0)
-                painter.fillRect(row & Rect(), palette.alternateBase());
-            painter.fillRect(row.adjusted(0, row.height() - 1, 0, 0) & Rect(), palette.midlight());
+                DrawShape(painter, row & Rect(), {.fill = palette.alternateBase().color()});
+            DrawShape(painter, row.adjusted(0, row.height() - 1, 0, 0) & Rect(),
+                      {.fill = palette.midlight().color()});
         }
     }
 
@@ -124,7 +126,8 @@ std::optional<std::pair<int, int>> Grid::CellUnder(const PointerEvent& event)
 
 void Grid::Paint(QPainter& painter)
 {
-    painter.fillRect(QRectF(0, 0, Width(), HEADER_HEIGHT), QGuiApplication::palette().button());
+    DrawShape(painter, {0, 0, Width(), HEADER_HEIGHT},
+              {.fill = QGuiApplication::palette().button().color()});
 }
 
 } // namespace mirelta

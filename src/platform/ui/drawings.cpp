@@ -13,7 +13,11 @@ void DrawShape(QPainter& painter, const QRectF& rect, const ShapeStyle& style)
 {
     const bool outlined = style.line.alpha() > 0;
     if (!outlined && style.radius <= 0) {
+        // On whole pixels, which is both sharper and far quicker.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(rect, style.fill);
+        painter.restore();
         return;
     }
     const qreal inset = outlined ? style.lineWidth / 2 : 0;
