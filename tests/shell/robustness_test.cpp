@@ -71,7 +71,7 @@ private:
 TEST(RandomWalk, NeverLocksTheScreenAndARestartKeepsTheOrder)
 {
     QRandomGenerator random = SeededRandom();
-    App app;
+    App app({.size = SMALL_SCREEN});
     Monkey monkey(app, random);
     qsizetype longestOrder = 0;
     for (int step = 0; step < Rounds(3000); ++step) {
@@ -120,7 +120,7 @@ QByteArrayList SomeSavedFiles(App& app)
 TEST(Mutation, NoSavedFileHarmsTheApp)
 {
     QRandomGenerator random = SeededRandom();
-    App app({.enableCpq = true});
+    App app({.size = SMALL_SCREEN, .enableCpq = true});
     Monkey monkey(app, random);
     const QByteArrayList files = SomeSavedFiles(app);
     for (int round = 0; round < Rounds(60); ++round) {
@@ -145,7 +145,7 @@ TEST(Mutation, NoDataFileHarmsTheApp)
 {
     QRandomGenerator random = SeededRandom();
     const AssetsCopy assets;
-    App app({.assets = assets.Folder()});
+    App app({.assets = assets.Folder(), .size = SMALL_SCREEN});
     Monkey monkey(app, random);
     const QStringList files{"Data.xml", PRODUCT_FILE, "Norvale - Product Families.xml",
                             "application.xml"};

@@ -157,7 +157,7 @@ TEST(SavedState, ADamagedFileIsDeletedAndLeavesAUsableApp)
     for (qsizetype length = 0; length < whole.size(); ++length)
         damaged << whole.first(length);
 
-    App app;
+    App app({.size = SMALL_SCREEN});
     for (const QByteArray& bytes : damaged) {
         SCOPED_TRACE(bytes.toHex().constData());
         app.WriteSavedFile(bytes);

@@ -12,6 +12,9 @@
 
 namespace mirelta::test {
 
+/// For tests of very many steps, whose time goes mostly into painting.
+inline constexpr QSize SMALL_SCREEN(480, 320);
+
 /// The whole app on a screen, with a storage folder of its own and nothing else of the outside.
 class App {
 public:
