@@ -86,15 +86,12 @@ std::vector<Category> Categories()
 /// "All", or the catalogue numbers of one frame size without their model prefix.
 QStringList CompatibleFragments(int frame, std::span<const Product> products)
 {
-    if (frame == ANY_FRAME) {
+    if (frame == ANY_FRAME)
         return {"All"};
-    }
     QStringList fragments;
-    for (const Product& product : products) {
-        if (product.frame == frame) {
+    for (const Product& product : products)
+        if (product.frame == frame)
             fragments.append(product.catalog.mid(product.catalog.indexOf('-')));
-        }
-    }
     return fragments;
 }
 
@@ -107,9 +104,8 @@ Element AccessoryElement(const Accessory& accessory, std::span<const Product> pr
     element.Add("Link", "https://www.example.com/norvale/products/" + accessory.catalog);
     element.Add("MLink", "https://www.example.com/norvale/m/products/" + accessory.catalog);
     element.Add("Category", accessory.type);
-    for (const QString& fragment : CompatibleFragments(accessory.frame, products)) {
+    for (const QString& fragment : CompatibleFragments(accessory.frame, products))
         element.Branch("CompatibleProduct", fragment);
-    }
     return element;
 }
 

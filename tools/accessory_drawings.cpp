@@ -17,9 +17,8 @@ Drawing Plate(double width, double height)
 {
     Drawing plate(width, height);
     plate.Box({0, 0, width, height}, SILVER, 4);
-    for (const double y : {5.0, height - 5}) {
+    for (const double y : {5.0, height - 5})
         plate.Disc({5, y}, 2, SLATE).Disc({width - 5, y}, 2, SLATE);
-    }
     return plate;
 }
 
@@ -211,9 +210,8 @@ Drawings AccessoryDrawings()
 {
     Drawings all;
     for (const auto draw : {Keypads, Tools, MountingKits, CommunicationOptions, PowerConnectors,
-                            IoAdapters, OptionCards}) {
+                            IoAdapters, OptionCards})
         all.merge(draw());
-    }
     return all;
 }
 

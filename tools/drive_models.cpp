@@ -39,7 +39,6 @@ std::vector<DriveModel> VariableTorqueModels()
 
 std::vector<DriveModel> ConstantTorqueModels()
 {
-    // The option group starts hidden, so the model of the first path must not have an option.
     return {
         {.name = "Kendro 10",
          .prefix = "KD10",

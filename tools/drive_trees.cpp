@@ -20,11 +20,9 @@ std::vector<Rating> AllRatings()
 {
     std::vector<Rating> ratings;
     for (const Supply supply : DRIVE_SUPPLIES) {
-        for (const Unit unit : UNITS) {
-            for (const Motor& motor : Motors()) {
+        for (const Unit unit : UNITS)
+            for (const Motor& motor : Motors())
                 ratings.push_back({supply, unit, &motor});
-            }
-        }
     }
     return ratings;
 }
@@ -46,9 +44,8 @@ void Link(Element& leaf, const Product& product, std::vector<Product>& products)
 {
     const auto index =
         std::ranges::find(products, product.catalog, &Product::catalog) - products.begin();
-    if (index == std::ssize(products)) {
+    if (index == std::ssize(products))
         products.push_back(product);
-    }
     leaf.Add("ID", QString::number(index + 1));
 }
 
@@ -57,9 +54,8 @@ void AddModelPaths(Element& root, const DriveModel& model, const Rating& rating,
 {
     Element& phase = SupplyBranch(root, rating);
     const Product standard = model.ProductFor(rating.supply, *rating.motor);
-    if (model.applications.empty() && model.heatSinks.empty()) {
+    if (model.applications.empty() && model.heatSinks.empty())
         Link(PowerBranch(phase, rating), standard, products);
-    }
     for (const HeatSink& heatSink : model.heatSinks) {
         if (rating.motor->horsepower <= heatSink.maxHorsepower) {
             Product variant = standard;
@@ -81,24 +77,20 @@ Element DriveElement(const DriveModel& model)
 {
     Element element = ModelElement(model.name);
     std::vector<Product> products;
-    for (const Rating& rating : AllRatings()) {
-        if (model.Covers(rating.supply, *rating.motor)) {
+    for (const Rating& rating : AllRatings())
+        if (model.Covers(rating.supply, *rating.motor))
             AddModelPaths(element, model, rating, products);
-        }
-    }
     qsizetype id = 0;
-    for (const Product& product : products) {
+    for (const Product& product : products)
         AddProduct(element, ++id, model.name, product);
-    }
     AddAccessories(element, model.name, products);
     return element;
 }
 
 void AddHelpAnswer(Element& parent, const DriveModel& model)
 {
-    if (model.functionality.isEmpty()) {
+    if (model.functionality.isEmpty())
         return;
-    }
     Element& functionality = parent.Branch("Functionality", model.functionality);
     Element& leaf =
         model.option.isEmpty() ? functionality : functionality.Branch("Option", model.option);
@@ -115,26 +107,21 @@ void AddHelpPaths(Element& root, const DriveCategory& category, const DriveModel
                   const Rating& rating)
 {
     Element& power = PowerBranch(SupplyBranch(root, rating), rating);
-    if (category.helpHeatSinks.empty()) {
+    if (category.helpHeatSinks.empty())
         AddHelpAnswer(power, model);
-    }
-    for (const QString& heatSink : category.helpHeatSinks) {
+    for (const QString& heatSink : category.helpHeatSinks)
         if (heatSink == category.helpHeatSinks.front() ||
-            OffersHeatSink(model, heatSink, *rating.motor)) {
+            OffersHeatSink(model, heatSink, *rating.motor))
             AddHelpAnswer(power.Branch("HeatSink", heatSink), model);
-        }
-    }
 }
 
 Element HelpElement(const DriveCategory& category)
 {
     Element help("HelpMeChoose");
     for (const Rating& rating : AllRatings()) {
-        for (const DriveModel& model : category.models) {
-            if (model.Covers(rating.supply, *rating.motor)) {
+        for (const DriveModel& model : category.models)
+            if (model.Covers(rating.supply, *rating.motor))
                 AddHelpPaths(help, category, model, rating);
-            }
-        }
     }
     return help;
 }
@@ -147,9 +134,8 @@ Element DrivesElement()
     for (const DriveCategory& category : DriveCategories()) {
         Element& element = drives.Add(CategoryElement(category.tag, category.displayText));
         element.Add(HelpElement(category));
-        for (const DriveModel& model : category.models) {
+        for (const DriveModel& model : category.models)
             element.Add(DriveElement(model));
-        }
     }
     return drives;
 }

@@ -34,11 +34,9 @@ Element& Element::Child(const QString& name, const QString& text)
 Element& Element::Branch(const QString& kind, const QString& value)
 {
     Element& list = Child(Plural(kind));
-    for (Element& node : list._children) {
-        if (node.Child("Value")._text == value) {
+    for (Element& node : list._children)
+        if (node.Child("Value")._text == value)
             return node;
-        }
-    }
     Element& node = list.Add(kind);
     node.Add("Value", value);
     return node;
@@ -58,9 +56,8 @@ void Element::AppendTo(QString& xml, qsizetype depth) const
     xml += indent + '<' + _name + '>' + _text.toHtmlEscaped();
     if (!_children.empty()) {
         xml += '\n';
-        for (const Element& child : _children) {
+        for (const Element& child : _children)
             child.AppendTo(xml, depth + 1);
-        }
         xml += indent;
     }
     xml += "</" + _name + ">\n";

@@ -1,11 +1,11 @@
 #include "drive_trees.h"
 #include "pictures.h"
+#include "platform/core/storage.h"
 #include "soft_starts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -23,24 +23,19 @@ QByteArray ProductFile()
 bool Save(const QString& path, const QByteArray& contents)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() &&
-        file.commit()) {
-        return true;
-    }
-    qCritical("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-    return false;
+    const std::optional<QString> error = ReplaceFile(path, contents);
+    if (error)
+        qCritical("%s", qUtf8Printable(*error));
+    return !error;
 }
 
 bool WriteSampleData(const QDir& folder)
 {
     Files files = Pictures();
     files["Norvale - Drives Products.xml"] = ProductFile();
-    for (const auto& [path, contents] : files) {
-        if (!Save(folder.filePath(path), contents)) {
+    for (const auto& [path, contents] : files)
+        if (!Save(folder.filePath(path), contents))
             return false;
-        }
-    }
     return true;
 }
 

@@ -33,9 +33,8 @@ QImage Render(const Drawing& drawing, Qt::GlobalColor background)
 QByteArray Encode(const QImage& image, const char* format, int quality = -1)
 {
     QBuffer buffer;
-    if (!image.save(&buffer, format, quality)) {
+    if (!image.save(&buffer, format, quality))
         qFatal("Qt cannot write %s pictures", format);
-    }
     return buffer.data();
 }
 
@@ -83,9 +82,8 @@ void AddModelPictures(Files& files)
             files[ProductPicturePath(name, frame)] = Drawing(118, 118).Place(drawing, area).ToSvg();
         }
     }
-    for (const auto& [name, drawing] : ModelDrawings(SHOWCASE_FRAME)) {
+    for (const auto& [name, drawing] : ModelDrawings(SHOWCASE_FRAME))
         files[BasePicturePath(name)] = files[FamilyPicturePath(name)] = SquareJpeg(drawing);
-    }
     files[BasePicturePath("Unknown")] = SquareJpeg(UnknownDrawing());
     files[FamilyPicturePath("All")] =
         SquareJpeg(Drawing(200, 200)

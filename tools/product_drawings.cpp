@@ -88,9 +88,8 @@ Drawing Kendro20(double width)
         .RunStopKeys({middle - 16, 27, 32, 7})
         .Disc({middle, 72}, 19, CHARCOAL);
     for (const char* blade :
-         {"M0 0Q-7-7 0-12z", "M0 0Q7-7 12 0z", "M0 0Q7 7 0 12z", "M0 0Q-7 7-12 0z"}) {
+         {"M0 0Q-7-7 0-12z", "M0 0Q7-7 12 0z", "M0 0Q7 7 0 12z", "M0 0Q-7 7-12 0z"})
         drawing.Stroke({middle, 72}, blade, SILVER, 4.5);
-    }
     return drawing.Disc({middle, 72}, 4, GREEN);
 }
 

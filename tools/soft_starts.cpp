@@ -52,9 +52,8 @@ void AddRatings(Element& parent, const Model& model, Supply supply, Unit unit,
 /// The usual supply of the countries that rate motors in that unit.
 Supply MainsFor(Unit unit, int phases)
 {
-    if (phases == 1) {
+    if (phases == 1)
         return {230, 1};
-    }
     return {unit == Unit::Horsepower ? 460 : 400, 3};
 }
 
@@ -79,9 +78,8 @@ void AddPellum05Options(Element& variant, const Model& model)
          {std::pair{3, "Corvan U-Line"}, {3, "Standalone"}, {1, "Standalone"}}) {
         Element& support = variant.Branch("InputPhase", PhaseText(phases))
                                .Branch("CorvanULineSupport", lineSupport);
-        for (const char* controlVoltage : {"24 V", "110 - 240 V"}) {
+        for (const char* controlVoltage : {"24 V", "110 - 240 V"})
             AddPellum05Powers(support.Branch("ControlVoltage", controlVoltage), model, phases);
-        }
     }
 }
 
@@ -92,11 +90,9 @@ Element& ThreePhasePower(Element& variant, Unit unit)
 
 void AddPellum15Options(Element& variant, const Model& model)
 {
-    for (const Unit unit : UNITS) {
-        for (const int volts : IndustrialVoltages(unit)) {
+    for (const Unit unit : UNITS)
+        for (const int volts : IndustrialVoltages(unit))
             AddRatings(ThreePhasePower(variant, unit), model, {volts, 3}, unit);
-        }
-    }
 }
 
 void AddPellum25Options(Element& variant, const Model& model)
@@ -161,9 +157,8 @@ Element StarterElement(const Model& model)
                                 FrameFor(amps, model.frameLimits), amps > 160 ? "IP00" : "IP20"});
             Element& entry = AddProduct(node, ++id, model.name, products.back());
             entry.Add("StartStopTime", variant.startStopTime);
-            if (!model.startsPerHour.isEmpty()) {
+            if (!model.startsPerHour.isEmpty())
                 entry.Add("StartStopPerHour", model.startsPerHour);
-            }
         }
     }
     AddAccessories(element, model.name, products);
@@ -197,9 +192,8 @@ Element SoftStartElement()
         AddHelpRanges(help, models, 3, unit);
         AddHelpRanges(help, std::span(models).first(1), 1, unit);
     }
-    for (const Model& model : models) {
+    for (const Model& model : models)
         category.Add(StarterElement(model));
-    }
     return category;
 }
 
