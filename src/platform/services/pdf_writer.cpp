@@ -51,7 +51,7 @@ QByteArray RgbOnWhite(const QImage& image)
     QPainter(&flat).drawImage(flat.rect(), image);
     QByteArray bytes;
     for (int y = 0; y < flat.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(flat.constScanLine(y)), 3 * flat.width());
+        bytes.append(reinterpret_cast<const char*>(flat.constScanLine(y)), qsizetype{3} * flat.width());
     return bytes;
 }
 
@@ -92,7 +92,7 @@ struct PdfWriter::Document {
         HPDF_UINT length = fitting(true);
         if (length == 0)
             length = std::max(fitting(false), 1U);
-        const QByteArray line = text.left(length).trimmed();
+        QByteArray line = text.left(length).trimmed();
         text = text.mid(length).trimmed();
         return line;
     }

@@ -13,9 +13,10 @@ void DrawShape(QPainter& painter, const QRectF& rect, const ShapeStyle& style)
 {
     const bool outlined = style.line.alpha() > 0;
     if (!outlined && style.radius <= 0) {
-        // On whole pixels, which is both sharper and far quicker.
+        // On whole pixels, which is sharper and far quicker; but a scaled hairline could fall
+        // between two of them.
         painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::Antialiasing, std::min(rect.width(), rect.height()) < 2);
         painter.fillRect(rect, style.fill);
         painter.restore();
         return;

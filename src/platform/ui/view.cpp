@@ -144,9 +144,8 @@ View* View::HitTest(QPointF stagePosition)
         return nullptr;
     const bool inside = TouchRect().contains(mapFromScene(stagePosition));
     if (!_touchTarget && (inside || !flags().testFlag(ItemClipsChildrenToShape))) {
-        const QList<View*> children = Children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (View* hit = (*child)->HitTest(stagePosition))
+        for (QList<View*> children = Children(); !children.isEmpty();) {
+            if (View* hit = children.takeLast()->HitTest(stagePosition))
                 return hit;
         }
     }
