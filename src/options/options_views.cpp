@@ -7,7 +7,8 @@ constexpr QSizeF AUTHORED_SIZE(662, 400);
 constexpr qreal TITLE_BAR = 28;
 constexpr qreal TITLE_WIDTH = 620;
 constexpr qreal FOOTER = 46;
-constexpr QPointF PICTURE(16, 41);
+constexpr qreal PRIMARY_IMAGE_START_X = 16;
+constexpr qreal PRIMARY_IMAGE_START_Y = 41;
 constexpr QRectF PICTURE_FRAME(13, 38, 81, 81);
 } // namespace
 
@@ -15,7 +16,8 @@ GroupDialogView::GroupDialogView(const Geometry& geometry)
     : Panel(AUTHORED_SIZE, TITLE_WIDTH, TITLE_BAR),
       _mveSeperator(
           Part<Shape>("_mveSeperator", {}, QSizeF(0, 1), ShapeStyle{.fill = Palette::LINE})),
-      _bmpPrimaryImage(Part<PictureView>("_bmpPrimaryImage", PICTURE)),
+      _bmpPrimaryImage(
+          Part<PictureView>("_bmpPrimaryImage", {PRIMARY_IMAGE_START_X, PRIMARY_IMAGE_START_Y})),
       _mvePrimaryBorder(Part<Shape>("_mvePrimaryBorder", PICTURE_FRAME.topLeft(),
                                     PICTURE_FRAME.size(),
                                     ShapeStyle{.line = Palette::LINE, .radius = 4})),

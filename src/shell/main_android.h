@@ -50,6 +50,7 @@ private:
     Owned<mveOverlay> RaiseOverlay();
     void ServeDialogOverlay(EventDispatcher& source);
     void HandleBackKey();
+    void DisplayExit();
     void RemoveExit();
 
     /// Adds a result to the set of the open dialog. Whichever arrives drops the whole set.

@@ -45,13 +45,14 @@ void clsMainAndroid::ServeDialogOverlay(EventDispatcher& source)
 
 void clsMainAndroid::HandleBackKey()
 {
-    if (!IsInitialized()) {
-        _stage.Exit();
-        return;
-    }
-    if (_mveExitDialog)
-        return;
+    if (!IsInitialized())
+        _stage.Exit(); // there are no texts to ask with, and there is nothing to lose
+    else if (!_mveExitDialog)
+        DisplayExit();
+}
 
+void clsMainAndroid::DisplayExit()
+{
     EndDrag();
     _mveExitDialogOverlay = RaiseOverlay();
     _mveExitDialogOverlay->SetBlur(BLUR, 1);

@@ -19,14 +19,24 @@ struct PillButton : Button {
     }
 };
 
+template <int width>
 struct FooterButton : PillButton {
-    explicit FooterButton(qreal width) : PillButton(width, Look::Quiet, 12) {}
+    FooterButton() : PillButton(width, Look::Quiet, 12) {}
 };
 
 /// Has no hover look.
+template <int width, Button::Look look>
 struct StillButton : PillButton {
-    StillButton(qreal width, Look look) : PillButton(width, look, 14) { SetFrameCount(1); }
+    StillButton() : PillButton(width, look, 14) { SetFrameCount(1); }
 };
+
+using btnInstructionsButton = StillButton<130, Button::Look::Light>;
+using btnResetButton = StillButton<110, Button::Look::Light>;
+using btnDisclaimerButton = StillButton<110, Button::Look::Bare>;
+using btnActivity = FooterButton<150>;
+using btnDistributor = FooterButton<170>;
+using btnSendInfo = FooterButton<100>;
+using btnAboutButton = FooterButton<80>;
 
 struct Page : Shape {
     Page() : Shape(DESIGN, {.fill = Palette::PAGE})
@@ -48,9 +58,8 @@ mveAppContainer::mveAppContainer()
           "lblSubTitle", {30, 66}, QSizeF(663.1, 34),
           TextFormat{.size = 24, .align = Qt::AlignVCenter, .face = LumoraLightEmbed})),
       _mveLogo(_page.Part<mveLogo>("_mveLogo", {1090, 8})),
-      _btnInstructions(
-          _page.Part<StillButton>("_btnInstructions", {1000, 56}, 130, Button::Look::Light)),
-      _btnReset(_page.Part<StillButton>("_btnReset", {1140, 56}, 110, Button::Look::Light)),
+      _btnInstructions(_page.Part<btnInstructionsButton>("_btnInstructions", {1000, 56})),
+      _btnReset(_page.Part<btnResetButton>("_btnReset", {1140, 56})),
       _mveScrollingMenu(_page.Part<mveScrollingMenu>("_mveScrollingMenu", {30, 108})),
       _mveConfigurationArea(_page.Part<mveConfigurationArea>("_mveConfigurationArea", {30, 292})),
       _mvePartList(_page.Part<mvePartList>("_mvePartList", {710, 292})),
@@ -63,12 +72,12 @@ mveAppContainer::mveAppContainer()
       _mveEmailConfigurationLabel(_page.Part<TextField>("_mveEmailConfigurationLabel", {1016, 656},
                                                         QSizeF(172, ROUND_BUTTON), CAPTION)),
       _btnAddToQuote(_page.Part<RoundButton>("_btnAddToQuote", {1194, 656}, ROUND_BUTTON, "quote")),
-      _btnDisclaimer(_page.Part<StillButton>("_btnDisclaimer", {30, 746}, 110, Button::Look::Bare)),
+      _btnDisclaimer(_page.Part<btnDisclaimerButton>("_btnDisclaimer", {30, 746})),
       _mveVersionNumber(_page.Part<mveVersionNumber>("_mveVersionNumber", {150, 760})),
-      _btnActivity(_page.Part<FooterButton>("_btnActivity", {720, 746}, 150)),
-      _btnDistributor(_page.Part<FooterButton>("_btnDistributor", {880, 746}, 170)),
-      _btnSendInfo(_page.Part<FooterButton>("_btnSendInfo", {1060, 746}, 100)),
-      _btnAbout(_page.Part<FooterButton>("_btnAbout", {1170, 746}, 80)),
+      _btnActivity(_page.Part<btnActivity>("_btnActivity", {720, 746})),
+      _btnDistributor(_page.Part<btnDistributor>("_btnDistributor", {880, 746})),
+      _btnSendInfo(_page.Part<btnSendInfo>("_btnSendInfo", {1060, 746})),
+      _btnAbout(_page.Part<btnAboutButton>("_btnAbout", {1170, 746})),
       _mveCPQ(Part<mveCPQ>("_mveCPQ", mveCPQ::HIDDEN))
 {
     _mveLogo.MakeTouchTarget();

@@ -51,7 +51,8 @@ QByteArray RgbOnWhite(const QImage& image)
     QPainter(&flat).drawImage(flat.rect(), image);
     QByteArray bytes;
     for (int y = 0; y < flat.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(flat.constScanLine(y)), qsizetype{3} * flat.width());
+        bytes.append(reinterpret_cast<const char*>(flat.constScanLine(y)),
+                     qsizetype{3} * flat.width());
     return bytes;
 }
 
