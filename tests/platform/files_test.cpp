@@ -9,13 +9,15 @@ namespace {
 
 TEST(Xml, ReadsTextsAsTheDataFilesWriteThem)
 {
-    const auto document = XmlDocument::Parse("\xEF\xBB\xBF<R><A><V>  R&D &amp; \xC3\xA9 </V></A>"
-                                             "<V>stray</V><A><V><![CDATA[ <b>\n]]></V></A></R>",
-                                             "test.xml");
+    const auto document =
+        XmlDocument::Parse("\xEF\xBB\xBF<R><A><V>  R&D &amp; \xC3\xA9 </V></A>"
+                           "<V>stray</V><A><V><![CDATA[ <b>\n]]></V></A>"
+                           "<A><V> Soft <![CDATA[&]]> Stop <!-- - -->2 </V></A></R>\n",
+                           "test.xml");
     QStringList texts;
     for (const XmlElement& value : document.Root().All("A/V"))
         texts << value.Text();
-    EXPECT_EQ(texts, (QStringList{"R&D & é", " <b>\n"}));
+    EXPECT_EQ(texts, (QStringList{"R&D & é", " <b>\n", "Soft & Stop 2"}));
     EXPECT_EQ(document.Root().Text("a/V"), "");
 }
 
@@ -26,6 +28,8 @@ TEST(Xml, AnErrorNamesTheFileAndTheLine)
         {"<R>\n<A>", "line 2"},
         {"", "line 1"},
         {"<R/>\n<R/>", "line 2"},
+        {"\n<R/>junk", "line 2"},
+        {"junk<R/>", "line 1"},
         {"\n" + QByteArray("<A>").repeated(200'000) + QByteArray("</A>").repeated(200'000),
          "line 2"},
     };

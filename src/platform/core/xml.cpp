@@ -113,12 +113,19 @@ XmlElement XmlElement::First(std::string_view path) const
 
 QString XmlElement::Text() const
 {
-    QString text;
+    // Blanks go from the two ends only, and never from a CDATA section.
+    constexpr const char* BLANKS = " \t\r\n";
+    std::string text;
+    std::size_t kept = 0;
     for (const pugi::xml_node child : pugi::xml_node(_node)) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += QString::fromUtf8(child.value());
+        const char* piece = child.value();
+        if (child.type() == pugi::node_cdata)
+            kept = text.append(piece).size();
+        else if (child.type() == pugi::node_pcdata)
+            text.append(text.empty() ? piece + std::strspn(piece, BLANKS) : piece);
     }
-    return text;
+    text.resize(std::max(kept, text.find_last_not_of(BLANKS) + 1));
+    return QString::fromStdString(text);
 }
 
 XmlList All(const XmlList& elements, std::string_view path)
@@ -133,15 +140,19 @@ XmlList All(const XmlList& elements, std::string_view path)
 
 XmlDocument XmlDocument::Parse(const QByteArray& bytes, const QString& name)
 {
+    // Read as a fragment, or text outside the root element would pass unnoticed.
     auto parsed = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result result =
         parsed->load_buffer(bytes.constData(), static_cast<std::size_t>(bytes.size()),
-                            pugi::parse_default | pugi::parse_trim_pcdata);
+                            pugi::parse_default | pugi::parse_fragment);
 
     XmlDocument document;
     if (!result)
         document._error = Describe(name, bytes, result.offset, result.description());
-    else if (const pugi::xml_node second = parsed->document_element().next_sibling())
+    else if (parsed->first_child().type() != pugi::node_element)
+        document._error = Describe(name, bytes, parsed->first_child().offset_debug(),
+                                   "The root element is expected");
+    else if (const pugi::xml_node second = parsed->first_child().next_sibling())
         document._error =
             Describe(name, bytes, second.offset_debug(), "Content after the root element");
     else if (DepthCheck check; !parsed->traverse(check))
