@@ -94,6 +94,11 @@ TEST(TextEntry, TakesKeysAndFollowsTheTabOrder)
     area.SetHtml(area.Html());
     EXPECT_EQ(area.Text(), message);
     EXPECT_EQ(name.Text(), "Zoë");
+
+    screen.Tap(name);
+    screen.root.Part<View>("overlay", {}, QSizeF(screen.stage.Size())).MakeSolid();
+    screen.Type("x");
+    EXPECT_EQ(name.Text(), "Zoë");
 }
 
 TEST(DataGrid, ReportsTheCellTappedAfterScrolling)

@@ -54,8 +54,6 @@ void PointerRouter::Wheel(QPointF position, qreal notches)
 
 void PointerRouter::Operate(View& view)
 {
-    if (!CanReach(view))
-        return;
     const PointerEvent event{view.StageRect().center()};
     for (const auto type : {PointerEvent::PRESS, PointerEvent::RELEASE, PointerEvent::CLICK})
         view.Dispatch(type, event);

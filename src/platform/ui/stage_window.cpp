@@ -111,12 +111,14 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     View* focus = _stage.Focus();
-    if (key == Qt::Key_Back || key == Qt::Key_Escape)
+    if (key == Qt::Key_Back || key == Qt::Key_Escape) {
         _stage.Dispatch(StageEvent::BACK_KEY);
-    else if (focus && focus->NativeItem())
-        QGraphicsView::keyPressEvent(event);
-    else if (focus && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
-        _pointer.Operate(*focus);
+    } else if (focus && _pointer.CanReach(*focus)) { // what is covered takes no keys
+        if (focus->NativeItem())
+            QGraphicsView::keyPressEvent(event);
+        else if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            _pointer.Operate(*focus);
+    }
 }
 
 void StageWindow::closeEvent(QCloseEvent* event)
