@@ -1,5 +1,9 @@
 #include "theme/message_box.h"
 
+#include "platform/ui/stage.h"
+
+#include <algorithm>
+
 namespace mirelta {
 
 namespace {
@@ -9,16 +13,18 @@ constexpr qreal PADDING = 56;
 
 void clsMessageBox::Show(const QString& strMessage, View& containerObject)
 {
-    containerObject.Part<clsMessageBox>("clsMessageBox", {}, strMessage);
+    const Stage* stage = containerObject.GetStage();
+    const qreal width = stage ? std::min<qreal>(WIDTH, stage->Size().width()) : WIDTH;
+    containerObject.Part<clsMessageBox>("clsMessageBox", {}, strMessage, width);
 }
 
-clsMessageBox::clsMessageBox(const QString& strMessage)
-    : Shape({WIDTH, HEIGHT}, {.fill = Qt::white, .line = Qt::black, .lineWidth = 2}),
+clsMessageBox::clsMessageBox(const QString& strMessage, qreal width)
+    : Shape({width, HEIGHT}, {.fill = Qt::white, .line = Qt::black, .lineWidth = 2}),
       _lblMessage(Part<TextField>(
-          "_lblMessage", {PADDING, PADDING}, QSizeF(WIDTH - 2 * PADDING, HEIGHT - PADDING),
+          "_lblMessage", {PADDING, PADDING}, QSizeF(width - 2 * PADDING, HEIGHT - PADDING),
           TextFormat{.size = 20, .colour = Palette::TEXT}, TextField::Flow::Wrap)),
       _btnCloseButton(Part<btnCloseButton>(
-          "_btnCloseButton", {WIDTH - btnCloseButton::SIZE - CLOSE_INSET, CLOSE_INSET}))
+          "_btnCloseButton", {width - btnCloseButton::SIZE - CLOSE_INSET, CLOSE_INSET}))
 {
     MakeSolid();
     _lblMessage.SetText(strMessage);

@@ -12,10 +12,11 @@ public:
     static constexpr int WIDTH = 1024;
     static constexpr int HEIGHT = 768;
 
-    /// The container owns the box. The message is plain text.
+    /// The container owns the box. The message is plain text. On a stage narrower than `WIDTH` the
+    /// box is as wide as the stage, so that it can still be closed.
     static void Show(const QString& strMessage, View& containerObject);
 
-    explicit clsMessageBox(const QString& strMessage);
+    clsMessageBox(const QString& strMessage, qreal width);
 
     TextField& _lblMessage;
     btnCloseButton& _btnCloseButton;

@@ -12,13 +12,14 @@ namespace {
 
 TEST(MessageBox, EachCoversWhatIsBeneathAndClosesByItself)
 {
-    Screen screen;
+    Screen screen({800, 480});
     auto& beneath = screen.root.Part<CheckBox>("beneath", {300, 300}, QSizeF(100, 44));
     clsMessageBox::Show("<b>first</b>", screen.root);
     clsMessageBox::Show("second", screen.root);
     screen.Tap(beneath);
     EXPECT_FALSE(beneath.IsSelected());
 
+    EXPECT_LE(screen.Get("_btnCloseButton").StageRect().right(), 800);
     screen.Tap("_btnCloseButton");
     EXPECT_EQ(screen.Messages(), QStringList{"<b>first</b>"});
     screen.Shoot("message-box");
