@@ -8,8 +8,8 @@ namespace {
 
 constexpr TextFormat CONTROL_TEXT{.size = 12, .colour = Palette::TEXT};
 constexpr int CONTROL_WIDTH = 100;
-/// With the spacing below it, a check box's row is a finger high.
-constexpr int CHECK_BOX_LABEL_HEIGHT = 34;
+/// One line of `CONTROL_TEXT`.
+constexpr int LABEL_HEIGHT = 16;
 constexpr int COMBO_HEIGHT = 26;
 constexpr int COMBO_INSET = 5;
 constexpr ComboBox::Rows COMBO_ROWS{.height = 33, .maxVisible = 10};
@@ -76,11 +76,12 @@ void clsGroupBox::AddRadioButton(const QString& strName, const QString& strText,
 
 void clsGroupBox::AddCheckBox(const QString& strName, const QString& strText, bool blnSelected)
 {
-    auto& box = Add<CheckBox>("chk" + strName, {}, QSizeF(CONTROL_WIDTH, CHECK_BOX_LABEL_HEIGHT));
-    box.MakeTouchTarget();
+    // The spacing on both sides of the label takes taps too.
+    const int row = LABEL_HEIGHT + SPACING;
+    auto& box = Add<CheckBox>("chk" + strName, {0, -SPACING / 2.0}, QSizeF(CONTROL_WIDTH, row));
     box.SetLabel(strText);
     box.SetSelected(blnSelected);
-    Advance(CHECK_BOX_LABEL_HEIGHT + SPACING, CHECK_BOX_LABEL_HEIGHT + SPACING);
+    Advance(row, row);
 }
 
 void clsGroupBox::AddComboBox(const QString& strName, const QStringList& aryItems, int intSelected)
