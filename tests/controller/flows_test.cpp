@@ -84,11 +84,15 @@ TEST(AccessoryFlow, NothingTickedIsRefusedWhenAddingAndRemovesOtherwise)
 TEST(AccessoryFlow, RefusedCardsStayTickedButAreNeverSaved)
 {
     // The first six of the shipped cards are I/O and communication cards, the last two controllers.
-    const std::pair<QList<int>, bool> cases[] = {
-        {{0, 1, 3, 4}, true}, {{0, 1, 3, 6}, true}, {{0, 1, 2, 3, 4}, false}, {{6, 7}, false}};
-    for (const auto& [cards, allowed] : cases) {
+    const std::tuple<const char*, QList<int>, bool> cases[] = {
+        {"Kendro60", {0, 1, 3, 4}, true},
+        {"Kendro60", {0, 1, 3, 6}, true},
+        {"Kendro60", {0, 1, 2, 3, 4}, false},
+        {"Kendro60", {6, 7}, false},
+        {"Kendro50", {0, 1, 2, 3, 4}, false}};
+    for (const auto& [model, cards, allowed] : cases) {
         App app;
-        app.Configure("Kendro60");
+        app.Configure(model);
         app.Tap("OptionCards");
         const auto boxes = app.screen->All<CheckBox>(&app.screen->Get<GroupDialogView>());
         for (const int card : cards)

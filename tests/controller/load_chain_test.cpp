@@ -1,5 +1,6 @@
 #include "support/assets_copy.h"
 #include "support/loaded_controller.h"
+#include "support/settings.h"
 
 namespace mirelta::test {
 namespace {
@@ -16,6 +17,16 @@ TEST(TextStore, TheFirstOfAKeyWinsAndMissingIsNotEmpty)
     EXPECT_EQ(store.GetData("Empty"), "");
     EXPECT_EQ(store.GetData("key"), std::nullopt);
     EXPECT_EQ(store.GetData(""), std::nullopt);
+}
+
+TEST(TextStore, AMissingKeywordMatchesNothing)
+{
+    Settings settings;
+    EXPECT_TRUE(settings.NameHasKeyword("OptionCards", "OptionCardText"));
+    settings.changed["OptionCardText"] = std::nullopt;
+    EXPECT_FALSE(settings.NameHasKeyword("OptionCards", "OptionCardText"));
+    EXPECT_FALSE(settings.HasKeyword("Option Cards", "OptionCardText"));
+    EXPECT_FALSE(settings.IsKeyword("", "OptionCardText"));
 }
 
 TEST(LoadChain, EachProfileReadsItsOwnVersion)

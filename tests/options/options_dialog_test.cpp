@@ -59,6 +59,7 @@ struct OpenDialog {
     void ExpectGroupsApart()
     {
         qreal bottom = 0;
+        QSet<qreal> widths;
         for (const auto& box : dialog->_aryControls) {
             if (!box->_blnDrawn)
                 continue;
@@ -68,7 +69,9 @@ struct OpenDialog {
                 EXPECT_TRUE(frame.contains(control->StageRect()))
                     << qPrintable(control->objectName());
             bottom = frame.bottom();
+            widths << frame.width();
         }
+        EXPECT_EQ(widths.size(), 1);
         EXPECT_LT(bottom, view->_mveSeperator.StageRect().top());
         EXPECT_LE(view->StageRect().bottom(), 800);
     }
@@ -261,8 +264,10 @@ TEST(OptionsDialogOnOddData, OpensOnOptionsAndTurnsOKOffWhileNothingResolves)
     screen.Tap("_btnOK");
     EXPECT_EQ(confirmed, 1);
 
-    const OpenDialog empty(screen, all.settings, all.softStarts._clsPellum05s);
-    EXPECT_FALSE(empty.view->_btnOK.isEnabled());
+    const OpenDialog noProduct(screen, all.settings, all.softStarts._clsPellum05s);
+    EXPECT_FALSE(noProduct.view->_btnOK.isEnabled());
+    const OpenDialog noModel(screen, all.settings, all.softStarts);
+    EXPECT_FALSE(noModel.view->_btnOK.isEnabled());
 }
 
 } // namespace

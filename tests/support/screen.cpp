@@ -1,6 +1,7 @@
 #include "support/screen.h"
 
 #include "platform/ui/combo_box.h"
+#include "platform/ui/scroll_area.h"
 #include "platform/ui/toggles.h"
 #include "theme/message_box.h"
 
@@ -132,6 +133,10 @@ void Screen::Shoot(const QString& name)
         const QSizeF excess = field->TextSize() - field->Size();
         EXPECT_TRUE(field->Text().isEmpty() || (excess.width() <= 1 && excess.height() <= 1))
             << qPrintable(name + " cuts off \"" + field->Text() + '"');
+    }
+    for (TextPane* pane : All<TextPane>()) {
+        EXPECT_LE(pane->Content().Height(), pane->Height() + 1)
+            << qPrintable(name + " must be scrolled to read \"" + pane->Text() + '"');
     }
 }
 
