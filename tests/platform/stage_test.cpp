@@ -62,6 +62,15 @@ TEST_P(Pointer, ADraggedViewKeepsItsOffsetWithinItsBounds)
     screen.Release({700, 500});
 }
 
+TEST_P(Pointer, AViewThatSlidesAwayDoesNotPassTheReleaseOn)
+{
+    auto& cover = screen.root.Part<View>("cover", {}, QSizeF(800, 600));
+    cover.MakeSolid();
+    listeners.On(cover, PointerEvent::PRESS, [&] { cover.setX(-800); });
+    screen.Tap(QPointF(120, 110));
+    EXPECT_FALSE(heard.contains("release 10,20"));
+}
+
 TEST_P(Pointer, AViewClosedByItsPressDoesNotPassTheReleaseOn)
 {
     auto cover = MakeOwned<View>(QSizeF(800, 600));

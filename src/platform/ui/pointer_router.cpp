@@ -36,9 +36,10 @@ void PointerRouter::Release(QPointF position)
         Move(position);
     _down = false;
 
-    // A dialog that closed on the press must not pass the release on to what it covered.
-    const bool pressedIsGone = !_pressed || !_pressed->scene();
-    const QPointer<View> target = pressedIsGone ? nullptr : _root.HitTest(_position);
+    // What closed or slid away on the press must not pass the release on to what it covered.
+    View* beneath = _root.HitTest(_position);
+    const bool pressedIsGone = !_pressed || !_pressed->scene() || (_resting && beneath != _pressed);
+    const QPointer<View> target = pressedIsGone ? nullptr : beneath;
     Bubble(target, PointerEvent::RELEASE);
     if (_clickable && target && target == _pressed)
         Bubble(target, PointerEvent::CLICK);
