@@ -68,8 +68,8 @@ public:
     void ResetSavedConfiguration();
     /// Empties the live rows. The saved rows stay.
     void ResetGrid();
-    /// Forgets which units are the current configuration's. The list stays in use.
-    void Destroy() { _unitsByCategory.clear(); }
+    /// The list keeps no product records that it could let go of, and stays in use as it is.
+    void Destroy() {}
 
     // Reading it out: parts_list_export.cpp
 

@@ -152,7 +152,7 @@ void clsPartsList::SaveConfiguration()
         return;
     _arySavedData = _aryData;
     _arySavedImages = _aryImages;
-    Destroy();
+    _unitsByCategory.clear();
 }
 
 void clsPartsList::AddSavedConfiguration()
@@ -177,7 +177,7 @@ void clsPartsList::ResetGrid()
 {
     _aryData.clear();
     _aryImages.clear();
-    Destroy();
+    _unitsByCategory.clear();
     BindData();
 }
 

@@ -79,6 +79,7 @@ TEST(PartsList, EveryQuantityEqualsAPlainCount)
             p.list->HandleAccessories(Ticked(category, ticks[category]));
         } else if (action < 16) {
             p.Tap(0, List::DESCRIP_COL_ID);
+            p.list->Destroy();
         } else {
             if (action < 18) {
                 p.list->SaveConfiguration();
