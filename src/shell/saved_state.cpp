@@ -73,6 +73,15 @@ clsAccessory* FindAccessory(clsAccessoryCategory& category, const QString& descr
     return first;
 }
 
+bool IsInSeveral(const std::vector<clsAccessoryCategory>& categories, const QString& description)
+{
+    const auto holdsIt = [&](const clsAccessoryCategory& category) {
+        return std::ranges::count(category._aryAccessories, description,
+                                  &clsAccessory::_strDescription) > 0;
+    };
+    return std::ranges::count_if(categories, holdsIt) > 1;
+}
+
 } // namespace
 
 bool clsSave::Outcome(const ByteStream& stream)
@@ -186,16 +195,22 @@ bool clsLoad::LoadAccessories(ByteReader& stream, clsConfigurationArea& area, cl
         _clsController.SelectedModel()->_aryAccessoryCategories;
 
     // Nothing marks a text as a category or an accessory; only the catalogue tells them apart.
+    // A skipped text may have named a category, so what follows it need not be the current one's.
     clsAccessoryCategory* current = nullptr;
+    bool skipped = false;
     for (QString text; stream(text) && text != END_MARKER;) {
+        const bool inCurrent = current && !(skipped && IsInSeveral(categories, text));
         if (clsAccessory* accessory =
-                current ? FindAccessory(*current, text, product->catalogNumber) : nullptr) {
+                inCurrent ? FindAccessory(*current, text, product->catalogNumber) : nullptr) {
             accessory->_blnAdded = accessory->_blnCompatible = true;
         } else if (const auto named =
                        std::ranges::find(categories, text, &clsAccessoryCategory::_strCategory);
                    named != categories.end()) {
             current = &*named;
             current->_blnAdded = true;
+            skipped = false;
+        } else {
+            skipped = true;
         }
     }
 

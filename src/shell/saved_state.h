@@ -47,7 +47,8 @@ public:
     bool LoadPartsList(ByteReader& stream, PartsRows& rows, int count);
     /// Places the product as the user's own OK would, and prepares its dialog for editing.
     bool LoadSelections(ByteReader& stream, clsConfigurationArea& area, clsPartsList& list);
-    /// After the Bool. A text that the catalogue no longer has is skipped.
+    /// After the Bool. A text that the catalogue no longer has is skipped, and after it, up to the
+    /// next category, so is a description that several categories have.
     bool LoadAccessories(ByteReader& stream, clsConfigurationArea& area, clsPartsList& list);
 
     QString _strErrorMessage;

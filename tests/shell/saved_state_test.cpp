@@ -199,6 +199,22 @@ TEST(Restore, BearsACatalogueThatHasChanged)
     EXPECT_FALSE(app.HasOverlay());
 }
 
+TEST(Restore, ARenamedCategoryBringsBackNoPartOfTheSameDescription)
+{
+    const AssetsCopy assets;
+    for (const char* cable : {"Keypad cable, 3 m", "USB programming cable", "CAN bus module"})
+        assets.Replace(PRODUCT_FILE, cable, "Cable");
+    App app({.assets = assets.Folder()});
+    app.Configure("Kendro70");
+    app.AddAccessory("Keypads", {"Graphic keypad"});
+    app.AddAccessory("ConfigurationTools", {"Cable"});
+    app.AddAccessory("CommunicationOptions", {"Cable"});
+
+    assets.Replace(PRODUCT_FILE, "Configuration Tools", "PC Configuration Tools");
+    app.Restart();
+    EXPECT_THAT(app.Order(), ElementsAre("KD70-2T-0010*1", "NA-KP-210*1", "NA-CM-320*1"));
+}
+
 TEST(Restore, APictureThatFailsDoesNotLockTheApp)
 {
     App app;
