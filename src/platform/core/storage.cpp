@@ -1,10 +1,32 @@
 #include "platform/core/storage.h"
 
+#include "platform/core/byte_stream.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include <cstdio>
+
 namespace mirelta {
+
+namespace {
+
+constexpr auto OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString CannotWrite(const QString& path, const QString& reason)
+{
+    return QString("Cannot write %1: %2").arg(path, reason);
+}
+
+/// Always false.
+bool Fail(const QString& error)
+{
+    std::fprintf(stderr, "mirelta: %s\n", qPrintable(error));
+    return false;
+}
+
+} // namespace
 
 std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes,
                                    QFileDevice::Permissions permissions)
@@ -13,7 +35,16 @@ std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes,
     if (file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(permissions)) &&
         file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return std::nullopt;
-    return QString("Cannot write %1: %2").arg(path, file.errorString());
+    return CannotWrite(path, file.errorString());
+}
+
+bool PrivateStorage::MakeFolder() const
+{
+    if (!QDir().mkpath(_folder))
+        return false;
+    // This fails on a folder of another owner, where each file's own mode is enough.
+    QFile::setPermissions(_folder, OWNER_ONLY | QFileDevice::ExeOwner);
+    return true;
 }
 
 QString PrivateStorage::PathOf(const QString& name) const
@@ -39,15 +70,31 @@ std::optional<QByteArray> PrivateStorage::Read(const QString& name) const
 
 bool PrivateStorage::Write(const QString& name, const QByteArray& bytes) const
 {
-    constexpr auto OWNER_ONLY = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    return QDir().mkpath(_folder) &&
-           QFile::setPermissions(_folder, OWNER_ONLY | QFileDevice::ExeOwner) &&
-           !ReplaceFile(PathOf(name), bytes, OWNER_ONLY);
+    const QString path = PathOf(name);
+    if (!MakeFolder())
+        return Fail(CannotWrite(path, "its folder cannot be made"));
+
+    // QSaveFile refuses to replace a file that it may not write to, such as one left by a run under
+    // sudo. The new one is then made beside it, and moved over it.
+    const QString target = Exists(name) && !QFileInfo(path).isWritable() ? path + ".new" : path;
+    if (const auto error = ReplaceFile(target, bytes, OWNER_ONLY))
+        return Fail(*error);
+    if (target != path && std::rename(QFile::encodeName(target), QFile::encodeName(path)) != 0)
+        return Fail(CannotWrite(path, qt_error_string()));
+    return true;
+}
+
+bool PrivateStorage::Write(const QString& name, const ByteWriter& stream) const
+{
+    return stream.Ok() ? Write(name, stream.Bytes())
+                       : Fail(CannotWrite(PathOf(name), stream.Error()));
 }
 
 void PrivateStorage::Remove(const QString& name) const
 {
-    QFile::remove(PathOf(name));
+    QFile file(PathOf(name));
+    if (!file.remove() && file.exists())
+        Fail(QString("Cannot delete %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 } // namespace mirelta
