@@ -18,6 +18,8 @@ struct ShellOptions {
     bool ENABLE_SEND_INFO = false;
     /// The period of the start-up poll.
     std::chrono::milliseconds TIMER_REFRESH_PERIOD{100};
+    /// From a change of the list to its save: the frame that answers the tap comes first.
+    std::chrono::milliseconds SAVE_DELAY = FRAME_PERIOD;
 };
 
 /// The app: the root view, which makes the components, wires them together and keeps the workflow's
@@ -134,6 +136,10 @@ private:
     /// The picture chains of the restore that have ended, and that it started.
     int _intRestoreCount = 0;
     int _intRestoreMaxCount = 0;
+    /// Started whenever the user has changed the list, since a run may end without notice.
+    Timer _tmrSave;
+    /// The file could not be opened. It may be whole, so an empty list does not delete it.
+    bool _blnSavedFileUnread = false;
 
     Owned<mveOverlay> _mveOverlay;
     Owned<mveOverlay> _mveDialogOverlay;

@@ -6,30 +6,42 @@ namespace mirelta {
 
 void clsMainAndroid::SaveState()
 {
+    _tmrSave.Stop();
     // Before the main screen is up, the file has not been read and is all there is.
     if (!IsInitialized())
         return;
     const int state = SettledState();
     const bool configuring = state != States::SELECTOR_STATE;
     if (!configuring && _clsPartsList->_arySavedData.empty()) {
-        _services.storage.Remove(SAVED_DATA_FILE);
+        if (!_blnSavedFileUnread)
+            _services.storage.Remove(SAVED_DATA_FILE);
         return;
     }
 
     // The earlier file stays unless all of the new one can be made and written.
     ByteWriter stream;
     clsSave writer(_clsController);
-    if (stream(_clsPartsList->_blnAddToQuote) &&
-        writer.SavePartsList(stream, _clsPartsList->_arySavedData) && stream(state) &&
-        (!configuring || (writer.SaveSelections(stream) && writer.SaveAccessories(stream))))
-        _services.storage.Write(SAVED_DATA_FILE, stream.Bytes());
+    stream(_clsPartsList->_blnAddToQuote);
+    writer.SavePartsList(stream, _clsPartsList->_arySavedData);
+    stream(state);
+    if (configuring) {
+        writer.SaveSelections(stream);
+        writer.SaveAccessories(stream);
+    }
+    if (_services.storage.Write(SAVED_DATA_FILE, stream))
+        _blnSavedFileUnread = false;
 }
 
 void clsMainAndroid::LoadState()
 {
     if (!_services.storage.Exists(SAVED_DATA_FILE))
         return;
-    ByteReader stream(_services.storage.Read(SAVED_DATA_FILE).value_or(QByteArray()));
+    const std::optional<QByteArray> bytes = _services.storage.Read(SAVED_DATA_FILE);
+    if (!bytes) {
+        _blnSavedFileUnread = true;
+        return;
+    }
+    ByteReader stream(*bytes);
     clsPartsList& list = *_clsPartsList;
 
     qint32 rowCount = 0;

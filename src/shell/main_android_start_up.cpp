@@ -21,7 +21,8 @@ clsMainAndroid::clsMainAndroid(Stage& stage, const Services& services, const She
       _mveAppContainer(Part<mveAppContainer>("_mveAppContainer", {})),
       _clsController(Profiles::PROFILE_ANDROID, DATA_CONFIG_FILE, PRODUCT_FILE, "", VERSION_FILE,
                      PutOn(stage, *this), services.systemBrowser),
-      _tmrLoadCheck(options.TIMER_REFRESH_PERIOD, [this] { HandleDataCheckTimer(); })
+      _tmrLoadCheck(options.TIMER_REFRESH_PERIOD, [this] { HandleDataCheckTimer(); }),
+      _tmrSave(options.SAVE_DELAY, [this] { SaveState(); })
 {
     ServeDialogOverlay(_clsController);
     _listeners.On(stage, StageEvent::BACK_KEY, [this] { HandleBackKey(); });

@@ -65,6 +65,8 @@ void clsMainAndroid::HandleControllerOptionsDialogOKEvent()
         _clsScrollingMenu.reset(); // the accessory menu comes once the product's tile has loaded
     }
     _clsController.HandleOptions(*_clsConfigurationArea, *_clsPartsList);
+    if (_intState == States::ACCESSORY_STATE)
+        _tmrSave.Start();
 }
 
 void clsMainAndroid::OpenAccessoryOptions(const QString& name, int accessoryState)
@@ -84,6 +86,7 @@ void clsMainAndroid::OpenAccessoryOptions(const QString& name, int accessoryStat
         // After a select, the menu is rebuilt once the new tile has loaded.
         if (accessoryState == clsController::ACCESSORY_STATE_REMOVE)
             LoadAccessoryMenu();
+        _tmrSave.Start();
     });
 }
 
@@ -126,7 +129,10 @@ void clsMainAndroid::Reset()
     if (!DisplayOverlay())
         return;
     _clsController.DisplayReset();
-    AwaitClose(_clsController, clsControllerResetEvent::RESET_CURRENT, [this] { ResetCurrent(); });
+    AwaitClose(_clsController, clsControllerResetEvent::RESET_CURRENT, [this] {
+        ResetCurrent();
+        _tmrSave.Start();
+    });
     AwaitClose(_clsController, clsControllerResetEvent::RESET_ALL, [this] { ResetApplication(); });
     AwaitClose(_clsController, clsControllerResetEvent::RESET_CANCEL);
 }
@@ -154,6 +160,7 @@ void clsMainAndroid::AddOperator()
     AwaitClose(_clsController, clsControllerAddOperatorEvent::ADD_OPERATOR, [this] {
         _clsPartsList->SaveConfiguration();
         StartNextConfiguration();
+        _tmrSave.Start();
     });
 }
 

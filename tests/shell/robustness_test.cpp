@@ -83,7 +83,11 @@ TEST(RandomWalk, NeverLocksTheScreenAndARestartKeepsTheOrder)
 
         const QStringList order = app.Order();
         longestOrder = std::max(longestOrder, order.size());
-        app.screen->stage.Exit();
+        // A desktop often ends a run without notice.
+        if (random.bounded(2) == 0)
+            app.screen->stage.Exit();
+        else
+            Settle();
         app.setup.enableCpq = random.bounded(2) == 0;
         app.setup.enableSendInfo = random.bounded(2) == 0;
         app.setup.input = random.bounded(2) == 0 ? Screen::Input::Mouse : Screen::Input::Touch;

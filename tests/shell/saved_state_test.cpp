@@ -1,6 +1,8 @@
 #include "support/app.h"
 #include "support/assets_copy.h"
 
+#include <sys/stat.h>
+
 namespace mirelta::test {
 namespace {
 
@@ -131,6 +133,64 @@ TEST(SavedState, WhatWasResetStaysReset)
     EXPECT_FALSE(app.SavedFile());
 }
 
+TEST(SavedState, EveryChangeOfTheListIsSavedAndARestoreWritesNothing)
+{
+    App app;
+    const std::function<void()> changes[] = {
+        [&] { app.Configure("Kendro70"); },
+        [&] { app.AddAccessory("Keypads"); },
+        [&] { app.AddOperator(); },
+        [&] { app.Configure("Pellum15"); },
+        [&] {
+            app.Tap("_btnReset");
+            app.Tap("_btnResetCurrent");
+        },
+        [&] {
+            app.Tap("_btnReset");
+            app.Tap("_btnResetAll");
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        const QStringList shown = app.Order() + app.AreaTiles();
+        app.Start(); // without the exiting notification
+        ASSERT_EQ(app.Order() + app.AreaTiles(), shown) << &change - changes;
+    }
+
+    const QByteArray marked = FileWithKeypad() + "a save would drop this";
+    app.WriteSavedFile(marked);
+    app.Start();
+    EXPECT_EQ(app.SavedFile(), marked);
+}
+
+TEST(SavedState, AFileThatCannotBeOpenedStaysUntilANewListOrResetAll)
+{
+    App app;
+    const QString path = app.storage.PathOf(clsMainAndroid::SAVED_DATA_FILE);
+    const auto startBesideIt = [&] {
+        // Not even root can open a socket.
+        QFileInfo(path).dir().mkpath(".");
+        ASSERT_EQ(mknod(qPrintable(path), S_IFSOCK | S_IRWXU, 0), 0);
+        app.Start();
+        app.Tap("_btnReset");
+        app.Tap("_btnResetCurrent");
+        app.Restart();
+        EXPECT_TRUE(QFile::exists(path));
+    };
+
+    startBesideIt();
+    app.Configure("Kendro70");
+    EXPECT_TRUE(app.SavedFile());
+    app.Tap("_btnReset");
+    app.Tap("_btnResetCurrent");
+    EXPECT_FALSE(QFile::exists(path));
+
+    startBesideIt();
+    app.Tap("_btnReset");
+    app.Tap("_btnResetAll");
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 TEST(SavedState, AFailedSaveLeavesTheEarlierFile)
 {
     const AssetsCopy assets;
@@ -138,7 +198,10 @@ TEST(SavedState, AFailedSaveLeavesTheEarlierFile)
     App app({.assets = assets.Folder()});
     app.WriteSavedFile(FileWithKeypad());
     app.Start();
+    testing::internal::CaptureStderr();
     app.AddOperator();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("mirelta: [^\n]*ZOLTRAN.dat: a text is longer[^\n]*\n"));
     app.Restart();
     EXPECT_EQ(app.SavedFile(), FileWithKeypad());
 }

@@ -31,11 +31,11 @@ void App::Launch()
     _shell.reset();
     screen.emplace(setup.size, setup.assets, setup.input);
     MailComposer& mail = setup.realDrafts ? static_cast<MailComposer&>(drafts) : composer;
-    _shell.emplace(
-        screen->stage,
-        Services{storage, browser, screenSaver, saveDialog, mail, webEngine, reachability,
-                 secureStore},
-        ShellOptions{setup.enableCpq, setup.enableSendInfo, std::chrono::milliseconds(1)});
+    _shell.emplace(screen->stage,
+                   Services{storage, browser, screenSaver, saveDialog, mail, webEngine,
+                            reachability, secureStore},
+                   ShellOptions{setup.enableCpq, setup.enableSendInfo, std::chrono::milliseconds(1),
+                                std::chrono::milliseconds(0)});
 }
 
 void App::Start()

@@ -39,7 +39,7 @@ public:
     /// Closes the window, which saves the state, and starts again.
     void Restart();
 
-    /// Each tap is followed by the loads that it starts.
+    /// Each tap is followed by the loads and the save that it starts.
     void Tap(const QString& name);
     void Tap(View& view);
     /// From the product menu to the placed product, which is a model's name such as "Kendro50".
