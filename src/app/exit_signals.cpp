@@ -33,7 +33,7 @@ ExitSignals::ExitSignals(std::function<void()> handler)
     struct sigaction action {};
     action.sa_handler = HandleSignal;
     action.sa_flags = SA_RESTART;
-    for (const int number : {SIGTERM, SIGINT})
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
         sigaction(number, &action, nullptr);
 }
 

@@ -6,7 +6,7 @@
 
 namespace mirelta {
 
-/// Turns SIGTERM and SIGINT into a call from the event loop. There is one in a process.
+/// Turns SIGTERM, SIGINT and SIGHUP into a call from the event loop. There is one in a process.
 class ExitSignals {
 public:
     explicit ExitSignals(std::function<void()> handler);

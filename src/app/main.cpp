@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "app/storage_lock.h"
 #include "platform/ui/stage.h"
 #include "shell/main_android.h"
 #include "theme/palette.h"
@@ -57,17 +58,21 @@ int main(int argc, char* argv[])
     if (!HasDisplay())
         return Fail("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
 
-    // The web view's plug-in is loaded late, and works only if this was set early.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication::setOrganizationName("Norvale");
     QApplication::setApplicationName("Mirelta");
+    const PrivateStorage storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const StorageLock lock(storage);
+    if (lock.IsHeldByAnotherCopy())
+        return Fail("Another copy is already running.");
+
+    // The web view's plug-in is loaded late, and works only if this was set early.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QApplication application(argc, argv);
 
     const QDir assets = line.assets ? QDir(*line.assets) : DefaultAssets();
     if (!assets.exists())
         return Fail(QString("There is no assets folder '%1'.").arg(assets.absolutePath()));
 
-    const PrivateStorage storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     DesktopBrowser systemBrowser;
     DesktopScreenSaver screenSaver;
     DesktopSaveFileDialog saveDialog;

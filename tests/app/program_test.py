@@ -15,9 +15,13 @@ GREEN = "009530"
 
 # Points of the 1280 x 800 screen that are green only in one situation.
 MAIN_SCREEN = (600, 120)
+PROCESS_TILE = (470, 230)
 PROCESS_DIALOG = (800, 165)
 PRODUCT_TILE = (386, 542)
 QUESTION = (430, 400)
+
+# Root may use any file unless it gives up its capabilities.
+UNPRIVILEGED = ["setpriv", "--bounding-set=-all", "--inh-caps=-all"] if os.geteuid() == 0 else []
 
 
 def wait_until(condition):
@@ -35,9 +39,23 @@ def is_green(point):
     return grab("-crop", "1x1+%d+%d" % point, "-depth", "8", "rgb:-").hex() == GREEN
 
 
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True)
+
+
 def click(x, y, until):
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+    xdotool("mousemove", x, y, "click", 1)
     wait_until(lambda: is_green(until))
+
+
+def place_product():
+    wait_until(lambda: is_green(PROCESS_TILE))
+    click(435, 200, until=PROCESS_DIALOG)
+    click(836, 630, until=PRODUCT_TILE)
+
+
+def parts_list():
+    return grab("-crop", "540x280+710+355", "rgb:-")
 
 
 class Program(unittest.TestCase):
@@ -59,12 +77,28 @@ class Program(unittest.TestCase):
         texts = self.home / "share/mirelta/Data.xml"
         texts.write_bytes(re.sub(rb"https://[\w.]+", b"http://127.0.0.1:9", texts.read_bytes()))
 
+    def launch(self):
+        process = self.enterContext(subprocess.Popen(
+            [*UNPRIVILEGED, self.program], env=self.environment, cwd="/", text=True,
+            stderr=subprocess.PIPE))
+        self.addCleanup(process.kill)
+        return process
+
     def start(self):
         wait_until(lambda: not is_green(MAIN_SCREEN))
-        process = subprocess.Popen([self.program], env=self.environment, cwd="/")
-        self.addCleanup(process.kill)
+        process = self.launch()
         wait_until(lambda: is_green(MAIN_SCREEN))
         return process
+
+    def end(self, process, number=signal.SIGTERM):
+        """Returns what the program has printed."""
+        process.send_signal(number)
+        errors = process.communicate(timeout=60)[1]
+        self.assertEqual(process.returncode, 0, errors)
+        return errors
+
+    def saved_bytes(self):
+        return self.saved.read_bytes() if self.saved.exists() else b""
 
     def run_without_display(self, *arguments):
         return subprocess.run([self.program, *arguments], env={}, text=True, capture_output=True)
@@ -84,10 +118,8 @@ class Program(unittest.TestCase):
 
     def test_a_configuration_outlasts_signals_and_a_death_during_the_save(self):
         process = self.start()
-        click(435, 200, until=PROCESS_DIALOG)
-        click(836, 630, until=PRODUCT_TILE)
-        process.send_signal(signal.SIGTERM)
-        self.assertEqual(process.wait(60), 0)
+        place_product()
+        self.end(process)
         first = self.saved.read_bytes()
         self.assertIn(b"KD70-2T-0010", first)
         self.assertEqual(self.saved.stat().st_mode & 0o077, 0)
@@ -96,19 +128,78 @@ class Program(unittest.TestCase):
         process = self.start()
         wait_until(lambda: is_green(PRODUCT_TILE))
         click(738, 670, until=QUESTION)
-        click(563, 462, until=MAIN_SCREEN)
         resource.prlimit(process.pid, resource.RLIMIT_CORE, (0, 0))
         resource.prlimit(process.pid, resource.RLIMIT_FSIZE, (40, 40))
-        process.send_signal(signal.SIGTERM)
+        xdotool("mousemove", 563, 462, "click", 1)
         self.assertEqual(process.wait(60), -signal.SIGXFSZ)
         self.assertEqual(self.saved.read_bytes(), first)
 
         process = self.start()
         wait_until(lambda: is_green(PRODUCT_TILE))
         grab(BUILD / "artifacts/real-program.png")
-        process.send_signal(signal.SIGINT)
-        self.assertEqual(process.wait(60), 0)
+        self.end(process, signal.SIGINT)
         self.assertEqual(self.saved.read_bytes(), first)
+
+    def test_the_list_comes_back_however_the_program_ends(self):
+        process = self.start()
+        for ending in [lambda: self.end(process, signal.SIGHUP),
+                       lambda: process.kill(),
+                       lambda: xdotool("search", "--name", "^Mirelta$", "windowkill")]:
+            before = self.saved_bytes()
+            place_product()
+            wait_until(lambda: self.saved_bytes() != before)
+            shown = parts_list()
+            ending()
+            process.wait(60)
+
+            process = self.start()
+            wait_until(lambda: is_green(PRODUCT_TILE) and parts_list() == shown)
+            before = self.saved_bytes()
+            click(738, 670, until=QUESTION)
+            click(563, 462, until=MAIN_SCREEN)
+            wait_until(lambda: self.saved_bytes() != before)
+
+    def test_a_second_copy_is_refused_and_touches_no_file(self):
+        def files():
+            folder = self.saved.parent
+            return {path: path.stat().st_mtime_ns for path in [folder, *folder.iterdir()]}
+
+        self.start()
+        place_product()
+        wait_until(self.saved.exists)
+        before = files()
+        second = self.launch()
+        self.assertRegex(second.communicate(timeout=60)[1], r"\Amirelta: .*running.*\n\Z")
+        self.assertEqual(second.returncode, 1)
+        self.assertEqual(files(), before)
+
+    def test_what_a_killed_run_under_sudo_leaves_is_no_obstacle(self):
+        process = self.start()
+        place_product()
+        wait_until(self.saved.exists)
+        process.kill()
+        process.wait(60)
+        for path in self.saved.parent.iterdir():
+            path.chmod(0 if path == self.saved else 0o444)
+
+        self.end(self.start())
+        self.assertTrue(self.saved.exists())
+        process = self.start()
+        place_product()
+        self.end(process)
+        self.assertEqual(self.saved.stat().st_mode & 0o777, 0o600)
+
+    @unittest.skipUnless(os.geteuid() == 0, "Only root can give a folder away")
+    def test_a_folder_of_another_owner_is_saved_to_or_the_failure_is_told(self):
+        self.saved.parent.mkdir(parents=True)
+        os.chown(self.saved.parent, 1234, 1234)
+        for mode, writable in [(0o755, False), (0o777, True)]:
+            self.saved.parent.chmod(mode)
+            process = self.start()
+            place_product()
+            errors = self.end(process)
+            self.assertEqual(self.saved.exists(), writable)
+            self.assertEqual(f"{self.saved}: Permission denied\n" in errors, not writable)
 
 
 if __name__ == "__main__":
