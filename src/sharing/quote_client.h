@@ -48,7 +48,7 @@ public:
 
     /// With the texts of the login fields.
     void LogIn();
-    /// Also deletes the saved credentials.
+    /// Also deletes the saved credentials, and empties the password field.
     void LogOut();
     /// True if some are saved. The automatic login is armed when their password arrives.
     bool LoadCredentials();

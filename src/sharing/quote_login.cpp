@@ -74,6 +74,7 @@ void clsCPQ::HandleLoginResult(XmlElement result)
 void clsCPQ::LogOut()
 {
     _saved.Delete();
+    _login._txtPassword.SetText({});
     EndSession();
 }
 

@@ -32,6 +32,8 @@ TEST_F(QuoteCredentials, TheAcceptedOnesAreSavedForTheNextStartUntilTheLogOut)
     EXPECT_TRUE(AreSaved());
     screen.Tap("_btnLogOut");
     EXPECT_TRUE(AreGone());
+    screen.Tap("_btnLogin");
+    ExpectStatus("CPQNoCredentialsErrorMessage");
 }
 
 TEST_F(QuoteCredentials, SurviveARefusalAFaultAndGoingOfflineButNotAnUntickedLogin)
