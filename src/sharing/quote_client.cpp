@@ -23,6 +23,15 @@ XmlElement FirstChild(XmlElement parent)
     return children.empty() ? XmlElement() : children.front();
 }
 
+/// The root of a document that came as elements: the one element, or the value that holds its
+/// fields. Null if it is neither.
+XmlElement RootIn(XmlElement value, const char* verdict)
+{
+    if (value.Children().size() == 1)
+        return FirstChild(value);
+    return value.First(verdict) ? value : XmlElement();
+}
+
 } // namespace
 
 clsCPQ::clsCPQ(View& container, mveCPQ& panel, const AppSettings& settings,
@@ -119,10 +128,10 @@ void clsCPQ::HandleResponse(XmlElement response)
 {
     XmlDocument parsed;
     XmlElement result = response;
-    if (_operation->answersWithDocument) {
+    if (_operation->verdict) {
         const XmlElement value = FirstChild(response);
         parsed = ParseValue(value);
-        result = parsed.Ok() ? parsed.Root() : FirstChild(value);
+        result = parsed.Ok() ? parsed.Root() : RootIn(value, _operation->verdict);
     }
     if (!result)
         return HandleFault(SoapEvent::UNREADABLE);
@@ -130,6 +139,11 @@ void clsCPQ::HandleResponse(XmlElement response)
     const auto read = std::exchange(_operation, std::nullopt)->read;
     Dispatch(clsOverlayEvent::REMOVE_DIALOG_OVERLAY);
     (this->*read)(result);
+}
+
+XmlElement clsCPQ::FieldOf(XmlElement result, const char* name)
+{
+    return result.Name() == name ? result : result.First(name);
 }
 
 void clsCPQ::HandleFault(const QString& faultString)

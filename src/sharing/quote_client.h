@@ -78,8 +78,9 @@ private:
 
     struct Operation {
         const char* name;
-        /// The result is a document inside the response, rather than the response itself.
-        bool answersWithDocument;
+        /// Where the result is a document inside the response, the field that tells of a refusal.
+        /// Null where it is the response itself.
+        const char* verdict;
         void (clsCPQ::*read)(XmlElement result);
     };
 
@@ -90,6 +91,8 @@ private:
     void Send(const Operation& operation, std::vector<SoapArgument> arguments = {});
     void HandleResponse(XmlElement response);
     void HandleFault(const QString& faultString);
+    /// A field of a result, which may be all that the result is.
+    static XmlElement FieldOf(XmlElement result, const char* name);
 
     // quote_login.cpp
     void LogInAutomatically();
@@ -98,6 +101,7 @@ private:
     void EndSession();
 
     // quote_creation.cpp
+    static bool IsRefusal(XmlElement result);
     void HandleQuoteResult(XmlElement response);
     void HandleLinesResult(XmlElement result);
     void ForgetQuote();

@@ -12,10 +12,7 @@ namespace mirelta {
 
 namespace {
 
-bool IsRefusal(XmlElement result)
-{
-    return result.Text("Status") == "NOK";
-}
+constexpr const char* STATUS = "Status";
 
 /// A fraction is cut off. What is no number, or too large a one, gives 0.
 int ToQuantity(const QString& text)
@@ -45,7 +42,7 @@ void clsCPQ::CreateQuote(const PartsRows& rows)
     ClearMessages();
     _details._txtTitle.SetText({});
     ListLines({});
-    Send({.name = "NewQuote", .answersWithDocument = false, .read = &clsCPQ::HandleQuoteResult},
+    Send({.name = "NewQuote", .verdict = nullptr, .read = &clsCPQ::HandleQuoteResult},
          {_strUsername, SoapXml{CreateNewQuoteXML(rows)}});
 }
 
@@ -71,6 +68,11 @@ QByteArray clsCPQ::CreateNewQuoteXML(const PartsRows& rows) const
     return document;
 }
 
+bool clsCPQ::IsRefusal(XmlElement result)
+{
+    return FieldOf(result, STATUS).Text() == "NOK";
+}
+
 void clsCPQ::HandleQuoteResult(XmlElement response)
 {
     const XmlElement result = response.First("NewQuoteResult/Result");
@@ -91,7 +93,7 @@ void clsCPQ::FindQuote()
 {
     if (_operation)
         return;
-    Send({.name = "GetQuoteData", .answersWithDocument = true, .read = &clsCPQ::HandleLinesResult},
+    Send({.name = "GetQuoteData", .verdict = STATUS, .read = &clsCPQ::HandleLinesResult},
          {_strQuoteNumber, nullptr});
 }
 

@@ -6,6 +6,22 @@
 
 namespace mirelta {
 
+namespace {
+
+constexpr const char* REASON = "REASON";
+
+/// Its own text and that of every element within it.
+QString WholeText(XmlElement element)
+{
+    QStringList texts{element.Text()};
+    for (const XmlElement child : element.Children())
+        texts << WholeText(child);
+    texts.removeAll(QString());
+    return texts.join(' ');
+}
+
+} // namespace
+
 bool clsCPQ::LoadCredentials()
 {
     return _saved.Load([this](const QString& username, const QString& password) {
@@ -48,13 +64,14 @@ void clsCPQ::LogIn()
     _strUsername = _login._txtUsername.Text();
     _strPassword = _login._txtPassword.Text();
     ClearMessages();
-    Send({.name = "doUSeeMe", .answersWithDocument = true, .read = &clsCPQ::HandleLoginResult});
+    Send({.name = "doUSeeMe", .verdict = REASON, .read = &clsCPQ::HandleLoginResult});
 }
 
 void clsCPQ::HandleLoginResult(XmlElement result)
 {
-    if (const QString reason = result.Text("REASON"); !reason.isEmpty()) {
-        ShowError("CPQLoginFailedMessage", reason);
+    const XmlElement reason = FieldOf(result, REASON);
+    if (!reason.Text().isEmpty() || !reason.Children().empty()) {
+        ShowError("CPQLoginFailedMessage", WholeText(reason));
         return Focus(_login._txtUsername);
     }
 

@@ -7,6 +7,13 @@ using namespace std::chrono_literals;
 using Answer = HttpServer::Answer;
 using QuoteRequests = QuoteTest;
 
+/// A result that holds elements, where the service usually sends them as text.
+Answer Elements(const QString& operation, const QString& xml)
+{
+    return QuoteService::Envelope(
+        QString("<%1Response><%1Result>%2</%1Result></%1Response>").arg(operation, xml));
+}
+
 TEST_F(QuoteRequests, AQuoteWaitsForTheLoginAndTakesTheRowsAsTheyAreThen)
 {
     Open();
@@ -58,6 +65,7 @@ TEST_F(QuoteRequests, AFailedQuoteCannotBeViewedButKeepsTheLogin)
 {
     const struct {
         const char *operation, *result, *status, *detail;
+        Answer (*form)(const QString&, const QString&) = QuoteService::Result;
     } cases[] = {
         {"NewQuote",
          "<Result><Status>NOK</Status><QuotationNumber>1</QuotationNumber><QuoteLink>x</QuoteLink>"
@@ -67,6 +75,9 @@ TEST_F(QuoteRequests, AFailedQuoteCannotBeViewedButKeepsTheLogin)
          "CPQCreateQuoteFailedMessage", ""},
         {"GetQuoteData", "<Q><Status>NOK</Status><Message>Expired</Message></Q>",
          "CPQQuoteNotFoundMessage", "Expired"},
+        {"GetQuoteData", "<Message>Expired</Message><Status>NOK</Status>",
+         "CPQQuoteNotFoundMessage", "Expired", Elements},
+        {"GetQuoteData", "<Status>NOK</Status>", "CPQQuoteNotFoundMessage", "", Elements},
     };
     Open();
     LogIn();
@@ -75,7 +86,7 @@ TEST_F(QuoteRequests, AFailedQuoteCannotBeViewedButKeepsTheLogin)
         service.scripted.clear();
         CreateQuote();
         ExpectStatus("CPQCreateQuoteSuccessfulMessage");
-        service.scripted[each.operation] = QuoteService::Result(each.operation, each.result);
+        service.scripted[each.operation] = each.form(each.operation, each.result);
         CreateQuote();
         ExpectStatus(each.status, each.detail);
         screen.Tap("_btnViewQuote");
@@ -104,15 +115,44 @@ TEST_F(QuoteRequests, AFaultOfAnyRequestLogsOutAndLowersTheOverlay)
             LogIn();
             ExpectStatus("CPQWebServiceErrorMessage", detail);
             EXPECT_TRUE(Login().isVisible() && !client->_blnLoggedIn);
+            EXPECT_EQ(Login()._txtPassword.Text(), PASSWORD);
             EXPECT_EQ(std::ranges::count(service.calls, operation, &QuoteService::Call::operation),
                       1);
         }
     }
+}
 
-    for (const char* unreadable : {"", "Welcome", "<LOGIN>"}) {
-        service.scripted = {{"doUSeeMe", QuoteService::Result("doUSeeMe", unreadable)}};
+TEST_F(QuoteRequests, OnlyAReadableAnswerWithoutAReasonIsALogin)
+{
+    constexpr auto Text = QuoteService::Result;
+    constexpr const char* REFUSED = "CPQLoginFailedMessage";
+    constexpr const char* FAULT = "CPQWebServiceErrorMessage";
+    const struct {
+        Answer (*form)(const QString&, const QString&);
+        const char *result, *status;
+        std::optional<QString> detail;
+    } cases[] = {
+        {Text, "", FAULT, SoapEvent::UNREADABLE},
+        {Text, "Welcome", FAULT, SoapEvent::UNREADABLE},
+        {Text, "<LOGIN>", FAULT, SoapEvent::UNREADABLE},
+        {Elements, "<Head/><R><REASON>Bad password</REASON></R>", FAULT, SoapEvent::UNREADABLE},
+        {Elements, "<REASON>Bad password</REASON>", REFUSED, "Bad password"},
+        {Elements, "<STATUS>NOK</STATUS><REASON>Bad password</REASON>", REFUSED, "Bad password"},
+        {Elements, "<R><REASON>Bad password</REASON></R>", REFUSED, "Bad password"},
+        {Text, "<REASON>Bad password</REASON>", REFUSED, "Bad password"},
+        {Text, "<R><REASON><Text>Bad password</Text></REASON></R>", REFUSED, "Bad password"},
+        {Text, "<R><REASON><Locked/></REASON></R>", REFUSED, ""},
+        {Elements, "<R><REASON/></R>", "CPQLoggedInMessage"},
+        {Elements, "<STATUS>OK</STATUS><REASON/>", "CPQLoggedInMessage"},
+    };
+    Open();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.result);
+        service.scripted = {{"doUSeeMe", each.form("doUSeeMe", each.result)}};
         LogIn();
-        ExpectStatus("CPQWebServiceErrorMessage", SoapEvent::UNREADABLE);
+        ExpectStatus(each.status, each.detail);
+        EXPECT_EQ(client->_blnLoggedIn, !each.detail);
+        client->LogOut();
     }
 }
 
