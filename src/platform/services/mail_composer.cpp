@@ -1,5 +1,6 @@
 #include "platform/services/mail_composer.h"
 
+#include <QDateTime>
 #include <QProcess>
 
 namespace mirelta {
@@ -27,7 +28,10 @@ QByteArray EncodedSubject(const QString& subject)
 
 QByteArray Draft(const Email& email)
 {
-    QByteArrayList lines{"X-Unsent: 1",
+    // The date comes first: some desktops know an e-mail only by its first header.
+    QByteArrayList lines{"Date: " +
+                             QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
+                         "X-Unsent: 1",
                          "Subject: " + EncodedSubject(email.subject),
                          "MIME-Version: 1.0",
                          "Content-Type: text/html; charset=UTF-8",
