@@ -4,7 +4,9 @@
 #include "support/screen.h"
 #include "support/settings.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWidget>
 
@@ -28,6 +30,15 @@ QByteArray Page(QColor colour, const QString& link)
         .arg(colour.name(), link)
         .toUtf8();
 }
+
+class Desktop : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void Open(const QUrl& url) { opened << url.toString(); }
+
+    QStringList opened;
+};
 
 class RealWebView : public testing::Test {
 protected:
@@ -115,6 +126,39 @@ TEST_F(RealWebView, FollowsLinksAndHistoryAndSurvivesAFailedLoad)
     EXPECT_TRUE(Shows(Palette::PAGE));
 }
 
+TEST_F(RealWebView, OnlyMailAndTelephoneLinksReachTheDesktop)
+{
+    // The engine's way to the desktop leads through these handlers.
+    Desktop desktop;
+    const QStringList schemes{"smb", "ssh", "mailto", "tel"};
+    for (const QString& scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
+    const auto restore = qScopeGuard([&] {
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    });
+
+    for (const char* link : {"href='smb://127.0.0.1/share'", "href='smb:a' target='_blank'",
+                             R"(onclick="location = 'ssh://127.0.0.1'")", "href='/redirect'",
+                             "href='mailto:sales@example.com'", "href='tel:123'"}) {
+        SCOPED_TRACE(link);
+        server.answer = [link](const HttpServer::Request& request) -> HttpServer::Answer {
+            if (request.target == "/redirect")
+                return {.status = 302, .contentType = "text/html\r\nLocation: smb://127.0.0.1/b"};
+            return {.body = Page(FIRST, link)};
+        };
+        completed = 0;
+        abandoned = 0;
+        browser->DisplayBrowserDialog(server.Address());
+        ASSERT_TRUE(Loaded(1, FIRST));
+        screen.Tap(ON_THE_PAGE);
+        ASSERT_TRUE(WaitUntil([&] { return abandoned > 0; }));
+        screen.Tap("_btnClose");
+        ASSERT_TRUE(Shows(Palette::PAGE));
+    }
+    EXPECT_EQ(desktop.opened, (QStringList{"mailto:sales@example.com", "tel:123"}));
+}
+
 TEST_F(RealWebView, LeavesTheBackKeyToTheStageAndHidesForADialog)
 {
     browser->DisplayBrowserDialog(server.Address());
@@ -160,6 +204,8 @@ TEST_F(RealWebView, TheAppEndsCleanlyInTheMiddleOfALoad)
 
 } // namespace
 } // namespace mirelta::test
+
+#include "web_view_test.moc"
 
 // The engine deletes an object of its own by the wrong size, and frees neither all of its own
 // memory nor that of the fonts it looks up.

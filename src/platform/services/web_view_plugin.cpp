@@ -4,12 +4,21 @@
 #include <QQuickWindow>
 #include <QShortcut>
 #include <QWebEngineHistory>
+#include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineView>
 
 namespace mirelta {
 
 namespace {
+
+/// The engine would hand any scheme that it cannot show to the desktop's handler for it.
+bool MayGoTo(const QUrl& url)
+{
+    static const QStringList shown{"http", "https", "about", "blob", "data"};
+    static const QStringList handedOn{"mailto", "tel"};
+    return shown.contains(url.scheme()) || handedOn.contains(url.scheme());
+}
 
 class EngineView : public WebView {
 public:
@@ -25,6 +34,11 @@ public:
             if (!_widget.page()->isLoading())
                 Dispatch(WebViewEvent::LOAD_COMPLETE);
         });
+        QObject::connect(_widget.page(), &QWebEnginePage::navigationRequested,
+                         [](QWebEngineNavigationRequest& request) {
+                             if (!MayGoTo(request.url()))
+                                 request.reject();
+                         });
         // There is no second window, so a link that asks for one opens here.
         QObject::connect(_widget.page(), &QWebEnginePage::newWindowRequested,
                          [this](const QWebEngineNewWindowRequest& request) {
