@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/exit_signals.h"
+#include "app/free_area.h"
 #include "app/storage_lock.h"
 #include "platform/ui/stage.h"
 #include "shell/main_android.h"
@@ -40,10 +41,9 @@ QDir DefaultAssets()
 
 QSize WindowSize(const CommandLine& line)
 {
-    const QScreen* screen = QApplication::primaryScreen();
     if (line.fullscreen)
-        return screen->size();
-    return line.size.value_or(DEFAULT_SIZE.boundedTo(screen->availableSize()));
+        return QApplication::primaryScreen()->size();
+    return line.size ? *line.size : BoundedToFreeArea(DEFAULT_SIZE);
 }
 
 } // namespace

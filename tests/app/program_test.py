@@ -15,6 +15,7 @@ GREEN = "009530"
 
 # Points of the 1280 x 800 screen that are green only in one situation.
 MAIN_SCREEN = (600, 120)
+MAIN_SCREEN_IN_A_FRAME = (600, 140)
 PROCESS_TILE = (470, 230)
 PROCESS_DIALOG = (800, 165)
 PRODUCT_TILE = (386, 542)
@@ -158,6 +159,23 @@ class Program(unittest.TestCase):
             click(738, 670, until=QUESTION)
             click(563, 462, until=MAIN_SCREEN)
             wait_until(lambda: self.saved_bytes() != before)
+
+    def test_the_window_fits_the_screen_with_its_frame(self):
+        managing = self.home / "managing"
+        manager = self.enterContext(subprocess.Popen(
+            ["openbox", "--startup", f"touch {managing}"], env=self.environment))
+        self.addCleanup(manager.terminate)
+        wait_until(managing.exists)
+        self.launch()
+        wait_until(lambda: is_green(MAIN_SCREEN_IN_A_FRAME))
+
+        info = subprocess.check_output(["xwininfo", "-name", "Mirelta", "-stats", "-wm"], text=True)
+        x, y, width, height = (int(re.search(rf"{name}: +(\S+)", info)[1])
+                               for name in ["left X", "left Y", "Width", "Height"])
+        left, right, top, bottom = map(int, re.search("extents: (.*)", info)[1].split(","))
+        self.assertGreater(top, 0)
+        self.assertEqual((x - left, y - top, x + width + right, y + height + bottom),
+                         (0, 0, 1280, 800))
 
     def test_a_second_copy_is_refused_and_touches_no_file(self):
         def files():
