@@ -11,8 +11,8 @@ using Tile = clsMenuItem;
 
 constexpr qreal RADIUS = 4;
 constexpr qreal PLUS = 22;
-constexpr qreal TITLE_PADDING = 4;
 constexpr QRectF BAND(Tile::HEADER_X, Tile::HEADER_Y, Tile::HEADER_WIDTH, Tile::HEADER_HEIGHT);
+constexpr QRectF LABEL(Tile::LABEL_X, Tile::LABEL_Y, Tile::LABEL_WIDTH, Tile::LABEL_HEIGHT);
 constexpr QRectF GRIP(4, 87, 16, 16);
 
 /// An ampersand stays as it is.
@@ -22,12 +22,6 @@ QString TitleMarkup(QString text)
     return "<font face='Lumora'><b>" + text + "</b></font>";
 }
 
-View& MakeBand(View& tile)
-{
-    return tile.Part<Shape>("band", BAND.topLeft(), BAND.size(),
-                            ShapeStyle{.fill = Palette::BAND, .radius = RADIUS - 1});
-}
-
 } // namespace
 
 mveMenuItem::mveMenuItem(const QString& displayText)
@@ -35,9 +29,10 @@ mveMenuItem::mveMenuItem(const QString& displayText)
       _background(Part<Shape>("_background", {}, Size(),
                               ShapeStyle{.fill = Palette::WHITE, .radius = RADIUS})),
       _picture(Part<PictureView>("_picture", {Tile::IMAGE_X, Tile::IMAGE_Y})),
-      lblTitle(MakeBand(*this).Part<TextField>(
-          "lblTitle", {TITLE_PADDING, 0}, BAND.size() - QSizeF(2 * TITLE_PADDING, 0),
-          TextFormat{.align = Qt::AlignCenter}, TextField::Flow::Wrap)),
+      _band(Part<Shape>("_band", BAND.topLeft(), BAND.size(),
+                        ShapeStyle{.fill = Palette::BAND, .radius = RADIUS - 1})),
+      lblTitle(Part<TextField>("lblTitle", LABEL.topLeft(), LABEL.size(),
+                               TextFormat{.align = Qt::AlignHCenter}, TextField::Flow::Wrap)),
       _btnDragDrop(Part<Icon>("_btnDragDrop", GRIP.topLeft(), GRIP.size(),
                               QStringList{IconResource("grip")})),
       _btnAdd(Part<View>("_btnAdd", {}, Size()))
@@ -45,6 +40,10 @@ mveMenuItem::mveMenuItem(const QString& displayText)
     // A picture that fills its box reaches a pixel beyond the tile.
     ClipChildren();
     lblTitle.SetHtml(TitleMarkup(displayText));
+    // A title stands in the middle of the band, which grows over the picture for a long one.
+    const qreal titleHeight = std::min(lblTitle.TextSize().height(), LABEL.height());
+    _band.SetSize(BAND.size().expandedTo({0, titleHeight}));
+    lblTitle.moveBy(0, (_band.Height() - titleHeight) / 2);
 
     _btnAdd.MakeTouchTarget();
     auto& outline = _btnAdd.Part<Shape>("outline", {}, Size(),

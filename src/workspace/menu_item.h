@@ -23,6 +23,7 @@ struct mveMenuItem : View {
 
     Shape& _background;
     PictureView& _picture;
+    Shape& _band;
     TextField& lblTitle;
     View& _btnDragDrop;
     /// Shows as the plus, and takes presses over the whole tile.
@@ -42,6 +43,10 @@ public:
     static constexpr int HEADER_Y = 1;
     static constexpr int HEADER_WIDTH = 109;
     static constexpr int HEADER_HEIGHT = 30;
+    static constexpr int LABEL_X = 1;
+    static constexpr int LABEL_Y = 1;
+    static constexpr int LABEL_WIDTH = 109;
+    static constexpr int LABEL_HEIGHT = 60;
     /// The plus's bottom right corner.
     static constexpr int ADD_X = 105;
     static constexpr int ADD_Y = 101;
