@@ -17,9 +17,12 @@ enum class Centring {
     WholePixels,
     /// On whole pixels, and with its top edge at 1 or lower.
     KeepTopVisible,
+    /// From side to side only, with its top edge at 0.
+    AtTop,
 };
 
-/// Centres a view on the stage by its scaled size.
+/// Centres a view on the stage by its scaled size. One whose buttons would leave the stage is
+/// scaled down until all of it fits.
 void CentreOnStage(View& view, const Stage& stage, Centring centring);
 
 } // namespace mirelta

@@ -88,9 +88,9 @@ void clsSendInfo::Finish(EventType<clsSendInfoEvents> result)
 void clsSendInfo::Present(SendInfoView& view)
 {
     ScaleDialog(view, _stage, _clsController);
-    CentreOnStage(view, _stage, Centring::Exact);
-    if (_clsController._intProfile == Profiles::PROFILE_ANDROID)
-        view.setY(0); // the keyboard takes the lower half
+    // On Android the keyboard takes the lower half.
+    const bool android = _clsController._intProfile == Profiles::PROFILE_ANDROID;
+    CentreOnStage(view, _stage, android ? Centring::AtTop : Centring::Exact);
     Hook(view._btnCancel, "CancelButtonText", [this] { Finish(clsSendInfoEvents::CANCEL); });
     _containerObject.AddChild(view);
 }

@@ -1,5 +1,6 @@
 #include "support/app.h"
 #include "support/assets_copy.h"
+#include "support/catalogues.h"
 
 #include <QWidget>
 
@@ -59,6 +60,50 @@ TEST(MainScreen, CutsOffNoTextAtAnySize)
         app.Tap("_btnEdit");
         app.Tap("_btnOK");
         app.screen->Shoot("main-options-" + suffix);
+    }
+}
+
+TEST(MainScreen, LongDataLosesNoTitleAndNoButton)
+{
+    QByteArray accessories;
+    QByteArray links;
+    for (int index = 1; index <= 40; ++index) {
+        const QByteArray name = "Number " + QByteArray::number(index);
+        accessories +=
+            Element("Accessory", Element("Description", name) + Element("Catalog", name) +
+                                     Element("Image", "images/Accessories/din_rail.png") +
+                                     Node("CompatibleProduct", "All"));
+        links += Element("Link", Element("Name", name) + Element("Description", name));
+    }
+    const AssetsCopy assets;
+    assets.Replace(PRODUCT_FILE, "Mounting Kits", "Mounting Kits for Enclosures, Type 12");
+    assets.Replace(PRODUCT_FILE, "Communication Options",
+                   "Communication Options for Building Networks");
+    assets.Replace(PRODUCT_FILE, "<Value>Keypads</Value>",
+                   "<Value>Keypads</Value>" + Element("Accessories", accessories));
+    assets.Replace("Norvale - Product Families.xml", "<Links>", "<Links>" + links);
+
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 600)}) {
+        App app({.assets = assets.Folder(), .size = size});
+        const auto shootAndConfirm = [&](const QString& name, const QString& button) {
+            app.screen->Shoot(name + QString::number(size.width()));
+            EXPECT_TRUE(QRectF({}, size).contains(app.screen->Get(button).StageRect()));
+            app.Tap(button);
+        };
+        app.Configure("Kendro70");
+        app.screen->Shoot("long-title-" + QString::number(size.width()));
+
+        app.Tap("Keypads");
+        app.Tap("chkchkNumber40");
+        shootAndConfirm("long-accessories-", "_btnOK");
+        EXPECT_THAT(app.Order(), testing::Contains("Number 40*1"));
+
+        app.Tap("_btnSendInfo");
+        app.Tap("txtEmailBody");
+        app.screen->Type("Hello");
+        app.Tap("_btnNext");
+        shootAndConfirm("long-links-", "_btnCreate");
+        EXPECT_FALSE(app.HasOverlay());
     }
 }
 
