@@ -60,9 +60,21 @@ TEST(ComboBox, OpensWhollyVisibleAndOnTopAtTheBottomEdge)
     screen.Tap(QPointF(900, 100));
     EXPECT_FALSE(combo.IsOpen());
 
+    // The bottom border belongs to the last entry in sight.
+    screen.Tap(combo);
+    screen.Tap(QPointF(200, 740));
     screen.Pick(combo, "l");
     screen.Pick(combo, "l");
-    EXPECT_EQ(picked, QStringList{"l"});
+    EXPECT_EQ(picked, (QStringList{"j", "l"}));
+
+    int backKeys = 0;
+    listeners.On(screen.stage, StageEvent::BACK_KEY, [&] { ++backKeys; });
+    screen.Tap(combo);
+    screen.Key(Qt::Key_Back);
+    EXPECT_FALSE(combo.IsOpen());
+    EXPECT_EQ(backKeys, 0);
+    screen.Key(Qt::Key_Back);
+    EXPECT_EQ(backKeys, 1);
 
     screen.Tap(combo);
     form.RemoveFromParent();

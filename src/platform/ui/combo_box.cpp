@@ -56,7 +56,9 @@ protected:
 private:
     qsizetype RowAt(const PointerEvent& event)
     {
-        return qFloor(Content().mapFromScene(event.position).y() / _combo._rows.height);
+        // The border counts to the entry inside it, not to the one that is out of sight beyond.
+        const qreal y = std::clamp<qreal>(mapFromScene(event.position).y(), 1, Height() - 2);
+        return qFloor((y + ScrollOffset()) / _combo._rows.height);
     }
 
     void Light(qsizetype row)
@@ -83,11 +85,11 @@ ComboBox::ComboBox(QSizeF size, const TextFormat& format, Rows rows)
         if (!_list.StageRect().contains(event.position))
             Close();
     });
+    _listeners.On(*_popup, StageEvent::BACK_KEY, [this] { Close(); });
 }
 
 void ComboBox::Destroy()
 {
-    _whileOpen.Clear();
     _popup->Destroy();
     View::Destroy();
 }
@@ -148,13 +150,11 @@ void ComboBox::Open()
 
     _popup->SetSize(stage->Size());
     stage->TopLayer().AddChild(*_popup);
-    _whileOpen.On(*stage, StageEvent::BACK_KEY, [this] { Close(); });
     update();
 }
 
 void ComboBox::Close()
 {
-    _whileOpen.Clear();
     _popup->RemoveFromParent();
     update();
 }

@@ -50,7 +50,6 @@ private:
     qsizetype _selected = -1;
     Owned<View> _popup;
     DropDown& _list;
-    Listeners _whileOpen;
 };
 
 } // namespace mirelta

@@ -16,7 +16,8 @@ class StageWindow;
 struct StageEvent {
     static constexpr EventType<StageEvent> ACTIVATE{"activate"};
     static constexpr EventType<StageEvent> DEACTIVATE{"deactivate"};
-    /// Back or Escape, wherever the keyboard focus is.
+    /// Back or Escape, wherever the keyboard focus is. While a view is on the top layer, that
+    /// view sends it in place of the stage.
     static constexpr EventType<StageEvent> BACK_KEY{"backKey"};
     /// Sent once, when the window closes.
     static constexpr EventType<StageEvent> EXITING{"exiting"};

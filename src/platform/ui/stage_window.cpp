@@ -112,7 +112,10 @@ void StageWindow::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     View* focus = _stage.Focus();
     if (key == Qt::Key_Back || key == Qt::Key_Escape) {
-        _stage.Dispatch(StageEvent::BACK_KEY);
+        if (const QList<View*> popups = _stage.TopLayer().Children(); !popups.isEmpty())
+            popups.last()->Dispatch(StageEvent::BACK_KEY);
+        else
+            _stage.Dispatch(StageEvent::BACK_KEY);
     } else if (focus && _pointer.CanReach(*focus)) { // what is covered takes no keys
         if (focus->NativeItem())
             QGraphicsView::keyPressEvent(event);
