@@ -17,10 +17,11 @@ struct GridLayout {
     qreal quote;
 };
 
+// A quantity of four digits needs a column of 61 to stand on one line beside the info icon.
 constexpr GridLayout GRID_ANDROID{{540, 315}, 280, 125, 85, 25};
 constexpr GridLayout GRID_IOS{{450, 326}, 250, 125, 75, 30};
-constexpr GridLayout GRID_DISTY{{356, 292}, 165, 130, 50, 0};
-constexpr GridLayout GRID_WEB{{345, 274}, 165, 130, 50, 0};
+constexpr GridLayout GRID_DISTY{{356, 292}, 165, 130, 61, 0};
+constexpr GridLayout GRID_WEB{{345, 274}, 165, 119, 61, 0};
 
 constexpr qreal FIRST_HEADER_INDENT = 10;
 
@@ -61,18 +62,18 @@ void clsPartsList::AddColumns(bool quoteColumn)
 {
     const GridLayout layout = _clsController.ByProfile(GRID_ANDROID, GRID_IOS,
                                                        _blnDistributorMode ? GRID_DISTY : GRID_WEB);
+    // The description gives way where the quote column would otherwise lie outside the grid.
+    const qreal room =
+        layout.size.width() - layout.catalog - layout.quantity - (quoteColumn ? layout.quote : 0);
     _grid = MakeOwned<DataGrid<PartsRow>>(layout.size, DEFAULT_ROW_HEIGHT,
                                           TextFormat{.size = 13, .colour = Palette::TEXT});
     _grid->AddColumn<clsDescriptionCell>(_clsController.Text("DescriptionGridColumn"),
-                                         layout.description, &PartsRow::Description,
+                                         std::min(layout.description, room), &PartsRow::Description,
                                          FIRST_HEADER_INDENT);
     _grid->AddColumn<clsCatalogCell>(_clsController.Text("CatalogNumberGridColumn"), layout.catalog,
                                      &PartsRow::Catalog);
-    // The quantity column gives way where the quote column would otherwise lie outside the grid.
-    const qreal room = layout.size.width() - layout.description - layout.catalog -
-                       (quoteColumn ? layout.quote : 0);
-    _grid->AddColumn<clsQuantityCell>(_clsController.Text("QuantityGridColumn"),
-                                      std::min(layout.quantity, room), &PartsRow::QuantityText);
+    _grid->AddColumn<clsQuantityCell>(_clsController.Text("QuantityGridColumn"), layout.quantity,
+                                      &PartsRow::QuantityText);
     if (quoteColumn)
         _grid->AddColumn<clsAddToQuote>("", layout.quote,
                                         [](const PartsRow&) { return QString(); });

@@ -187,6 +187,14 @@ TEST(PartsList, TheProfileAndTheSwitchesDecideTheGrid)
         p.list->AddProduct(Drive("A"));
         p.screen.Tap("_chkSelectAll");
         EXPECT_EQ(p.list->ItemsSelectedForCart(), each.columns == 4);
+
+        p.list->_aryData.front().Quantity = 8888;
+        p.list->BindData();
+        Grid& grid = p.list->GetGrid();
+        const auto& quantity = p.screen.Get<TextField>("text", grid.CellAt(0, List::QTY_COL_ID));
+        EXPECT_LT(quantity.TextSize().height(), 20) << "one line, case " << &each - cases;
+        EXPECT_LE(grid.CellRect(0, each.columns - 1).right(), grid.Width());
+        p.screen.Shoot(QString("parts-list-%1").arg(&each - cases));
     }
 }
 
