@@ -142,12 +142,12 @@ public:
     void DisplayWarning();
     void DisplayTwoButtonMessage(const QString& strMessage);
 
-    // These take such a dialog away without a result.
-    void RemoveAboutDialog() { _mveResultDialog.reset(); }
-    void RemoveDisclaimer() { _mveResultDialog.reset(); }
-    void RemoveInstructions() { _mveResultDialog.reset(); }
-    void RemoveActivityAlertDialog() { _mveResultDialog.reset(); }
-    void RemoveConnectionDialog() { _mveResultDialog.reset(); }
+    // Each of these takes its own dialog away, if that is up, without a result.
+    void RemoveAboutDialog();
+    void RemoveDisclaimer();
+    void RemoveInstructions();
+    void RemoveActivityAlertDialog();
+    void RemoveConnectionDialog();
 
     // These may stand over another dialog, and report nothing but `clsOverlayEvent`.
     void DisplayOneButtonMessage(const QString& strMessage);

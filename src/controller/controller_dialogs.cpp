@@ -11,6 +11,17 @@
 
 namespace mirelta {
 
+namespace {
+
+template <class Dialog>
+void RemoveFrom(Owned<View>& slot)
+{
+    if (dynamic_cast<Dialog*>(slot.get()))
+        slot.reset();
+}
+
+} // namespace
+
 /// A button that closes its dialog, and what is reported then.
 struct clsController::DialogButton {
     View& view;
@@ -150,6 +161,31 @@ void clsController::DisplayTwoButtonMessage(const QString& strMessage)
     using Event = clsControllerDialogEvent;
     DisplayQuestion(strMessage, "YesButtonText", Event::DIALOG_OK, "NoButtonText",
                     Event::DIALOG_CANCEL);
+}
+
+void clsController::RemoveAboutDialog()
+{
+    RemoveFrom<mveAboutDialog>(_mveResultDialog);
+}
+
+void clsController::RemoveDisclaimer()
+{
+    RemoveFrom<mveDisclaimerDialog>(_mveResultDialog);
+}
+
+void clsController::RemoveInstructions()
+{
+    RemoveFrom<mveInstructionsDialog>(_mveResultDialog);
+}
+
+void clsController::RemoveActivityAlertDialog()
+{
+    RemoveFrom<mveAlertDialog>(_mveResultDialog);
+}
+
+void clsController::RemoveConnectionDialog()
+{
+    RemoveFrom<mveConnectionDialog>(_mveResultDialog);
 }
 
 void clsController::DisplayOneButtonMessage(const QString& strMessage)

@@ -35,8 +35,9 @@ constexpr qreal LEGEND_INDENT = 30;
 
 } // namespace
 
-TextPage::TextPage(const QString& bodyName, QSizeF box, int textSize, qreal footerHeight)
-    : PageView(box + QSizeF(0, footerHeight)),
+TextPage::TextPage(const QString& bodyName, QSizeF box, int titleSize, int textSize,
+                   qreal footerHeight)
+    : PageView(box + QSizeF(0, footerHeight), titleSize),
       _body(Part<TextPane>(bodyName, CONTENT, box,
                            TextFormat{.size = textSize, .colour = Palette::TEXT})),
       _footer(Part<View>("footer", CONTENT + QPointF(0, box.height())))
@@ -53,7 +54,7 @@ void TextPage::SetBody(const QString& html)
 }
 
 mveInstructionsDialog::mveInstructionsDialog()
-    : TextPage("lblInstructionText", {640, 315}, 14,
+    : TextPage("lblInstructionText", {640, 315}, 26, 14,
                LEGEND_START.y() + LEGEND_ROWS * LEGEND_CELL.height())
 {
     _footer.Part<Shape>("rule", {0, 16}, QSizeF(_body.Width(), 1),

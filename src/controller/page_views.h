@@ -11,7 +11,8 @@ public:
     void SetBody(const QString& html);
 
 protected:
-    TextPage(const QString& bodyName, QSizeF box, int textSize, qreal footerHeight = 0);
+    TextPage(const QString& bodyName, QSizeF box, int titleSize, int textSize,
+             qreal footerHeight = 0);
 
     TextPane& _body;
     /// Stays right below the text.
@@ -25,14 +26,14 @@ struct mveVersionNumer2 : View {
 };
 
 struct mveAboutDialog : TextPage {
-    mveAboutDialog() : TextPage("lblAboutText", {645, 365}, 16, 42) {}
+    mveAboutDialog() : TextPage("lblAboutText", {645, 365}, 24, 16, 42) {}
     TextPane& lblAboutText = _body;
     mveVersionNumer2& _mveVersionNumber =
         _footer.Part<mveVersionNumer2>("_mveVersionNumber", {0, 20});
 };
 
 struct mveDisclaimerDialog : TextPage {
-    mveDisclaimerDialog() : TextPage("lblDisclaimerText", {700, 520}, 16) {}
+    mveDisclaimerDialog() : TextPage("lblDisclaimerText", {700, 520}, 26, 16) {}
     TextPane& lblDisclaimerText = _body;
 };
 

@@ -34,9 +34,9 @@ btnLarge& MessageView::AddButton(const QString& name, qreal width)
     return added;
 }
 
-PageView::PageView(QSizeF content)
+PageView::PageView(QSizeF content, int titleSize)
     : Panel(content + QSizeF(2 * MARGIN, CONTENT.y() + MARGIN), content.width() - FINGER_SIZE,
-            HEADER),
+            HEADER, titleSize),
       _btnCloseButton(Part<btnCloseButton>(
           "_btnCloseButton", {Width() - btnCloseButton::SIZE - CLOSE_INSET, CLOSE_INSET}))
 {

@@ -32,7 +32,7 @@ public:
 
 protected:
     /// The card is `content` with its margins around it.
-    explicit PageView(QSizeF content);
+    explicit PageView(QSizeF content, int titleSize = 24);
 };
 
 } // namespace mirelta

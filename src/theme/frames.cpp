@@ -34,11 +34,11 @@ void HeaderBar::Paint(QPainter& painter)
     DrawShape(painter, Rect().adjusted(0, Card::RADIUS, 0, 0), {.fill = Palette::GREEN});
 }
 
-Panel::Panel(QSizeF size, qreal titleWidth, qreal headerHeight)
+Panel::Panel(QSizeF size, qreal titleWidth, qreal headerHeight, int titleSize)
     : Card(size), _mveHeader(Part<HeaderBar>("_mveHeader", {}, QSizeF(size.width(), headerHeight))),
       lblHeaderText(Part<TextField>(
           "lblHeaderText", {12, 0}, QSizeF(titleWidth, headerHeight),
-          TextFormat{.size = 18, .colour = Palette::WHITE, .align = Qt::AlignVCenter}))
+          TextFormat{.size = titleSize, .colour = Palette::WHITE, .align = Qt::AlignVCenter}))
 {
 }
 

@@ -33,7 +33,7 @@ class Panel : public Card {
 public:
     static constexpr qreal HEADER_HEIGHT = 33;
 
-    Panel(QSizeF size, qreal titleWidth, qreal headerHeight = HEADER_HEIGHT);
+    Panel(QSizeF size, qreal titleWidth, qreal headerHeight = HEADER_HEIGHT, int titleSize = 18);
 
     HeaderBar& _mveHeader;
     TextField& lblHeaderText;

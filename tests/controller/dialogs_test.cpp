@@ -1,3 +1,4 @@
+#include "controller/info_pager.h"
 #include "controller/message_views.h"
 #include "controller/page_views.h"
 #include "support/loaded_controller.h"
@@ -59,6 +60,38 @@ TEST(GeneralDialogs, EachButtonReportsOnceAfterItsViewHasGone)
         screen.Tap(each.button);
         EXPECT_EQ(heard.join(' '), each.events) << each.name;
     }
+}
+
+TEST(GeneralDialogs, EachRemovalTakesOnlyItsOwnDialog)
+{
+    using Operation = void (clsController::*)();
+    const std::pair<Operation, Operation> dialogs[] = {
+        {&clsController::DisplayAboutDialog, &clsController::RemoveAboutDialog},
+        {&clsController::DisplayDisclaimer, &clsController::RemoveDisclaimer},
+        {&clsController::DisplayInstructions, &clsController::RemoveInstructions},
+        {&clsController::DisplayActivityAlertDialog, &clsController::RemoveActivityAlertDialog},
+        {&clsController::DisplayConnectionDialog, &clsController::RemoveConnectionDialog},
+    };
+    Screen screen;
+    LoadedController loaded(screen);
+    for (const auto& shown : dialogs) {
+        for (const auto& removed : dialogs) {
+            std::invoke(shown.first, loaded.controller);
+            std::invoke(removed.second, loaded.controller);
+            EXPECT_EQ(screen.root.Children().isEmpty(), &shown == &removed);
+        }
+    }
+}
+
+TEST(GeneralDialogs, AHeaderWithoutMarkupHasItsPagesSize)
+{
+    const auto size = [](const PageView& page) {
+        return page.lblHeaderText.Document().defaultFont().pixelSize();
+    };
+    EXPECT_EQ(size(mveAboutDialog()), 24);
+    EXPECT_EQ(size(mveMoreInfo()), 24);
+    EXPECT_EQ(size(mveDisclaimerDialog()), 26);
+    EXPECT_EQ(size(mveInstructionsDialog()), 26);
 }
 
 TEST(GeneralDialogs, TheProfileDecidesScaleGestureAndVideoPage)
