@@ -25,8 +25,10 @@ void CategoryCatalogue::ResetAccessories()
 }
 
 clsSoftStarts::clsSoftStarts(const XmlList& element, const AppSettings& clsController)
-    : Category(Categories::CATEGORY_SOFT_START, element), _clsPellum05s(element),
-      _clsPellum15s(element), _clsPellum25s(element),
+    : Category(Categories::CATEGORY_SOFT_START, element),
+      _clsPellum05s(All(element, clsPellum05s::NAME)),
+      _clsPellum15s(All(element, clsPellum15s::NAME)),
+      _clsPellum25s(All(element, clsPellum25s::NAME)),
       _aryPowerSupplyPhases(ReadList<clsInputPhase>(All(element, "ProductSelection"))),
       _clsController(clsController)
 {
@@ -64,16 +66,20 @@ QString clsSoftStarts::FindImage(const clsSoftStartOptions& options) const
 }
 
 clsVariableTorqueDrives::clsVariableTorqueDrives(const XmlList& element)
-    : DriveCategory(Categories::CATEGORY_VARIABLE_TORQUE_DRIVES, element), _clsKendro20s(element),
-      _clsKendro50s(element)
+    : DriveCategory(Categories::CATEGORY_VARIABLE_TORQUE_DRIVES, element),
+      _clsKendro20s(All(element, clsKendro20s::NAME)),
+      _clsKendro50s(All(element, clsKendro50s::NAME))
 {
     _models = {&_clsKendro20s, &_clsKendro50s};
     _tree = HelpTree<clsFunctionality>();
 }
 
 clsConstantTorqueDrives::clsConstantTorqueDrives(const XmlList& element)
-    : DriveCategory(Categories::CATEGORY_CONSTANT_TORQUE_DRIVES, element), _clsKendro10s(element),
-      _clsKendro30s(element), _clsKendro40s(element), _clsKendro60s(element)
+    : DriveCategory(Categories::CATEGORY_CONSTANT_TORQUE_DRIVES, element),
+      _clsKendro10s(All(element, clsKendro10s::NAME)),
+      _clsKendro30s(All(element, clsKendro30s::NAME)),
+      _clsKendro40s(All(element, clsKendro40s::NAME)),
+      _clsKendro60s(All(element, clsKendro60s::NAME))
 {
     _models = {&_clsKendro10s, &_clsKendro30s, &_clsKendro40s, &_clsKendro60s};
     _tree = HelpTree<clsHeatSink, clsFunctionality, clsOption>();
@@ -85,7 +91,8 @@ ModelCatalogue* clsConstantTorqueDrives::Recommend(const Choices& choices) const
 }
 
 clsProcessDrives::clsProcessDrives(const XmlList& element)
-    : DriveCategory(Categories::CATEGORY_PROCESS_DRIVES, element), _clsKendro70s(element)
+    : DriveCategory(Categories::CATEGORY_PROCESS_DRIVES, element),
+      _clsKendro70s(All(element, clsKendro70s::NAME))
 {
     _models = {&_clsKendro70s};
     _tree = HelpTree<>();

@@ -91,7 +91,8 @@ public:
 
     std::vector<const clsAccessoryCategory*> GetAccessoryCategories(const Record& record) const
     {
-        const ModelCatalogue* model = this->FindModel(Record::Options(record).value()._intProduct);
+        const auto& options = Record::Options(record);
+        const ModelCatalogue* model = options ? this->FindModel(options->_intProduct) : nullptr;
         if (!model)
             return {};
         return model->GetAccessoryCategories(record._strCatalog);

@@ -52,10 +52,8 @@ public:
 protected:
     using Roots = std::array<Root, 1>;
 
-    /// Reads the element `name` of a category's element.
-    Model(const char* name, const XmlList& category)
-        : ModelCatalogue(Record::PRODUCT, name, All(category, name)), _aryRoots{Root{ReadList<Top>(
-                                                                          All(category, name))}}
+    Model(const char* name, const XmlList& element)
+        : ModelCatalogue(Record::PRODUCT, name, element), _aryRoots{Root{ReadList<Top>(element)}}
     {
         const auto& [top] = _aryRoots.front();
         _tree = OptionTree::Over<Top, Below...>(top);

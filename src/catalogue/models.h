@@ -4,7 +4,8 @@
 
 namespace mirelta {
 
-// A model is its root, its record, and the levels of its tree from the top down.
+// A model is its root, its record, and the levels of its tree from the top down. It is built
+// from its own element of the product file, which is called `NAME`.
 
 struct clsPellum05 {
     std::vector<clsStartType> _aryStartTypes;
@@ -32,56 +33,66 @@ using DriveModel =
 struct clsPellum05s
     : Model<clsPellum05, clsPellum05Selections, clsStartType, clsInputPhase, clsCorvanULineSupport,
             clsControlVoltage, clsMotorPower, clsInputVoltage, clsPowerRating> {
-    explicit clsPellum05s(const XmlList& category) : Model("Pellum05", category) {}
+    static constexpr const char* NAME = "Pellum05";
+    explicit clsPellum05s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryPellum05s = _aryRoots;
 };
 
 struct clsPellum15s : Model<clsPellum15, clsPellum15Selections, clsControlPowerSupply,
                             clsInputPhase, clsMotorPower, clsInputVoltage, clsPowerRating> {
-    explicit clsPellum15s(const XmlList& category) : Model("Pellum15", category) {}
+    static constexpr const char* NAME = "Pellum15";
+    explicit clsPellum15s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryPellum15s = _aryRoots;
 };
 
 struct clsPellum25s
     : Model<clsPellum25, clsPellum25Selections, clsControlPowerSupply, clsInputPhase, clsMotorPower,
             clsApplicationType, clsInputVoltage, clsPowerRating> {
-    explicit clsPellum25s(const XmlList& category) : Model("Pellum25", category) {}
+    static constexpr const char* NAME = "Pellum25";
+    explicit clsPellum25s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryPellum25s = _aryRoots;
 };
 
 struct clsKendro10s : DriveModel<clsKendro10, clsKendro10Selections, clsHeatSink> {
-    explicit clsKendro10s(const XmlList& category) : Model("Kendro10", category) {}
+    static constexpr const char* NAME = "Kendro10";
+    explicit clsKendro10s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro10s = _aryRoots;
 };
 
 struct clsKendro20s : DriveModel<clsKendro20, clsKendro20Selections> {
-    explicit clsKendro20s(const XmlList& category) : Model("Kendro20", category) {}
+    static constexpr const char* NAME = "Kendro20";
+    explicit clsKendro20s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro20s = _aryRoots;
 };
 
 struct clsKendro30s : DriveModel<clsKendro30, clsKendro30Selections> {
-    explicit clsKendro30s(const XmlList& category) : Model("Kendro30", category) {}
+    static constexpr const char* NAME = "Kendro30";
+    explicit clsKendro30s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro30s = _aryRoots;
 };
 
 struct clsKendro40s : DriveModel<clsKendro40, clsKendro40Selections> {
-    explicit clsKendro40s(const XmlList& category) : Model("Kendro40", category) {}
+    static constexpr const char* NAME = "Kendro40";
+    explicit clsKendro40s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro40s = _aryRoots;
 };
 
 struct clsKendro50s : DriveModel<clsKendro50, clsKendro50Selections> {
-    explicit clsKendro50s(const XmlList& category) : Model("Kendro50", category) {}
+    static constexpr const char* NAME = "Kendro50";
+    explicit clsKendro50s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro50s = _aryRoots;
 };
 
 struct clsKendro60s : DriveModel<clsKendro60, clsKendro60Selections> {
-    explicit clsKendro60s(const XmlList& category) : Model("Kendro60", category) {}
+    static constexpr const char* NAME = "Kendro60";
+    explicit clsKendro60s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro60s = _aryRoots;
 };
 
 struct clsKendro70s : Model<clsKendro70, clsKendro70Selections, clsInputVoltage, clsInputPhase,
                             clsApplication, clsMotorPower, clsPowerRating> {
-    explicit clsKendro70s(const XmlList& category) : Model("Kendro70", category) {}
+    static constexpr const char* NAME = "Kendro70";
+    explicit clsKendro70s(const XmlList& element) : Model(NAME, element) {}
     const Roots& _aryKendro70s = _aryRoots;
 };
 

@@ -152,6 +152,15 @@ TEST(Accessories, FitByFragmentAndOpenByTheirWholeName)
     EXPECT_FALSE(keypads->_aryAccessories[0]._blnCompatible);
     EXPECT_TRUE(keypads->_aryAccessories[1]._blnCompatible);
 
+    // The category passes both on to the model that is named, if one is.
+    clsProcessDriveSelections record;
+    record._strCatalog = "KD-4T-1";
+    EXPECT_TRUE(all.process.GetAccessoryCategories(record).empty());
+    record._clsProcessDriveOptions.emplace()._intProduct = Products::PRODUCT_KENDRO_70;
+    EXPECT_EQ(all.process.GetAccessoryCategories(record).size(), 2);
+    EXPECT_EQ(all.process.GetAccessories("Keypads", Products::PRODUCT_KENDRO_70, record), keypads);
+    EXPECT_EQ(all.process.GetAccessories("Keypads", Products::PRODUCT_KENDRO_10, record), nullptr);
+
     keypads->_blnAdded = keypads->_aryAccessories[1]._blnAdded = true;
     EXPECT_EQ(model.GetAccessoryCategories("KD-4T-1").size(), 1);
     all.process.ResetAccessories();

@@ -10,7 +10,7 @@ inline constexpr const char* ANY_PICTURE = "images/AccessoryCategories/keypads.p
 inline ConfiguredProduct Drive(const QString& number, const QString& picture = ANY_PICTURE)
 {
     static const XmlDocument file =
-        XmlDocument::Parse("<C><Kendro20><DisplayText>Kendro 20</DisplayText></Kendro20></C>", {});
+        XmlDocument::Parse("<Kendro20><DisplayText>Kendro 20</DisplayText></Kendro20>", {});
     static const clsKendro20s model({file.Root()});
     clsKendro20Selections record;
     record._strCatalog = number;
