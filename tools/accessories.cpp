@@ -10,13 +10,16 @@ namespace mirelta::sample {
 namespace {
 
 constexpr int ANY_FRAME = 0;
+constexpr int ANY_SUPPLY = 0;
 
 struct Accessory {
     QString catalog;
     QString description;
     QString type;   ///< Names its drawing. The option-card rule counts cards by it.
     QString models; ///< The numbers of the models that take it: "05 70" is Pellum 05, Kendro 70.
+    /// Frames count within each model, so a part made for one has the model's number after its own.
     int frame = ANY_FRAME;
+    int phases = ANY_SUPPLY;
 };
 
 struct Category {
@@ -49,7 +52,9 @@ std::vector<Category> Categories()
           {"NA-MK-523", "Conduit box, frame 3", "Conduit Box", "10 20 30 50", 3},
           {"NA-MK-541", "DIN rail adapter, frame 1", "DIN Rail", "15 10 30", 1},
           {"NA-MK-542", "DIN rail adapter, frame 2", "DIN Rail", "10 30", 2},
-          {"NA-MK-560", "Cable shield clamp plate", "Shield Plate", "10 20 30 50 70"}}},
+          {"NA-MK-561", "Cable shield clamp plate, frame 1", "Shield Plate", "10 20 30 50 70", 1},
+          {"NA-MK-562", "Cable shield clamp plate, frame 2", "Shield Plate", "10 20 30 50 70", 2},
+          {"NA-MK-563", "Cable shield clamp plate, frame 3", "Shield Plate", "10 20 30 50 70", 3}}},
         {"Communication Options",
          {{"NA-CM-310", "Dual-port Ethernet module", "Ethernet Module", "25 30 40 70"},
           {"NA-CM-320", "CAN bus module", "Serial Module", "30 40 70"},
@@ -60,8 +65,10 @@ std::vector<Category> Categories()
          {{"NA-PC-601", "Plug-in power connector, frame 1", "Power Plug", "05 40 60", 1},
           {"NA-PC-602", "Plug-in power connector, frame 2", "Power Plug", "05 40 60", 2},
           {"NA-PC-603", "Plug-in power connector, frame 3", "Power Plug", "05 40", 3},
-          {"NA-PC-620", "Three-pole comb busbar", "Comb Busbar", "05 40"},
-          {"NA-PC-640", "DC bus link", "Comb Busbar", "40 60"},
+          {"NA-PC-620", "Three-pole comb busbar", "Comb Busbar", "05 40", ANY_FRAME, 3},
+          {"NA-PC-641", "DC bus link, frame 1", "Comb Busbar", "40 60", 1},
+          {"NA-PC-642", "DC bus link, frame 2", "Comb Busbar", "40 60", 2},
+          {"NA-PC-643", "DC bus link, frame 3", "Comb Busbar", "40 60", 3},
           {"NA-PC-663", "Cable lug set, frame 3", "Cable Lugs", "60", 3}}},
         {"I/O Adapters",
          {{"NA-IO-710", "Spring-clamp control terminal block", "Terminal Block", "05 40 50 60 70"},
@@ -83,28 +90,32 @@ std::vector<Category> Categories()
     };
 }
 
-/// "All", or the catalogue numbers of one frame size without their model prefix.
-QStringList CompatibleFragments(int frame, std::span<const Product> products)
+/// "All", or the catalogue numbers that it fits without their model prefix.
+QStringList CompatibleFragments(const Accessory& accessory, std::span<const Product> products)
 {
-    if (frame == ANY_FRAME)
+    if (accessory.frame == ANY_FRAME && accessory.phases == ANY_SUPPLY)
         return {"All"};
     QStringList fragments;
     for (const Product& product : products)
-        if (product.frame == frame)
+        if ((accessory.frame == ANY_FRAME || accessory.frame == product.frame) &&
+            (accessory.phases == ANY_SUPPLY || accessory.phases == product.phases))
             fragments.append(product.catalog.mid(product.catalog.indexOf('-')));
     return fragments;
 }
 
-Element AccessoryElement(const Accessory& accessory, std::span<const Product> products)
+Element AccessoryElement(const Accessory& accessory, const QString& modelNumber,
+                         std::span<const Product> products)
 {
+    const QString catalog =
+        accessory.frame == ANY_FRAME ? accessory.catalog : accessory.catalog + '-' + modelNumber;
     Element element("Accessory");
     element.Add("Description", accessory.description);
-    element.Add("Catalog", accessory.catalog);
+    element.Add("Catalog", catalog);
     element.Add("Image", AccessoryPicturePath(accessory.type));
-    element.Add("Link", "https://www.example.com/norvale/products/" + accessory.catalog);
-    element.Add("MLink", "https://www.example.com/norvale/m/products/" + accessory.catalog);
+    element.Add("Link", "https://www.example.com/norvale/products/" + catalog);
+    element.Add("MLink", "https://www.example.com/norvale/m/products/" + catalog);
     element.Add("Category", accessory.type);
-    for (const QString& fragment : CompatibleFragments(accessory.frame, products))
+    for (const QString& fragment : CompatibleFragments(accessory, products))
         element.Branch("CompatibleProduct", fragment);
     return element;
 }
@@ -119,7 +130,7 @@ void AddAccessories(Element& parent, const QString& model, std::span<const Produ
             if (accessory.models.split(' ').contains(modelNumber)) {
                 Element& node = parent.Branch("AccessoryCategory", category.name);
                 node.Child("Image", AccessoryCategoryPicturePath(category.name));
-                node.Child("Accessories").Add(AccessoryElement(accessory, products));
+                node.Child("Accessories").Add(AccessoryElement(accessory, modelNumber, products));
             }
         }
     }

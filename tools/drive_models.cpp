@@ -114,7 +114,7 @@ Product DriveModel::ProductFor(Supply supply, const Motor& motor) const
                                 .arg(supply.phases == 1 ? 'S' : 'T')
                                 .arg(static_cast<int>(motor.horsepower * 10), 4, 10, QChar('0'));
     const double amps = RatedAmps(supply, motor);
-    return {catalog, amps, FrameFor(amps, frameLimits), ipRating};
+    return {catalog, amps, FrameFor(amps, frameLimits), ipRating, supply.phases};
 }
 
 std::vector<DriveCategory> DriveCategories()

@@ -16,6 +16,7 @@ struct Product {
     double amps;
     int frame; ///< From 1 to `FRAME_COUNT`.
     QString ipRating;
+    int phases; ///< Of its supply.
 };
 
 int FrameFor(double amps, const FrameLimits& limits);

@@ -9,7 +9,7 @@
 namespace mirelta::sample {
 namespace {
 
-/// A top node of a model's tree. Each has a product of its own in every size.
+/// A top node of a model's tree. Each has a product of its own in every size, for each supply.
 struct Variant {
     QString name;
     QString code;
@@ -22,6 +22,8 @@ struct Model {
     QString variantKind;
     std::vector<Variant> variants;
     std::vector<int> sizes; ///< In amperes; the position of a size gives its ID.
+    /// The IDs of the single-phase products follow those of the three-phase ones.
+    bool hasSinglePhase = false;
     FrameLimits frameLimits;
     QString startsPerHour;
     /// Adds the levels below a variant.
@@ -37,7 +39,7 @@ void AddRatings(Element& parent, const Model& model, Supply supply, Unit unit,
 {
     Element& voltage = parent.Branch("InputVoltage", VoltageText(supply.volts));
     double floor = model.sizes.front() * MIN_LOAD;
-    int id = 0;
+    qsizetype id = supply.phases == 1 ? std::ssize(model.sizes) : 0;
     for (const int amps : model.sizes) {
         ++id;
         const auto motors = MotorsBetween(floor / dutyFactor, amps / dutyFactor, supply);
@@ -117,6 +119,7 @@ std::vector<Model> Models()
          .variants = {{"Soft Start & Soft Stop", "D", "1 - 10 s / 1 - 10 s"},
                       {"Soft Start Only", "S", "1 - 10 s / coast"}},
          .sizes = {6, 9, 13, 25, 32},
+         .hasSinglePhase = true,
          .frameLimits = {9, 25},
          .startsPerHour = "20",
          .addOptions = AddPellum05Options},
@@ -141,6 +144,24 @@ std::vector<Model> Models()
     };
 }
 
+std::vector<Product> ProductsOf(const Model& model, const Variant& variant)
+{
+    std::vector<Product> products;
+    for (const int phases : model.hasSinglePhase ? std::vector{3, 1} : std::vector{3}) {
+        // PL05-D-006A is three-phase, and PL05-D1-006A single-phase.
+        const QString code = phases == 1 ? variant.code + '1' : variant.code;
+        for (const int amps : model.sizes) {
+            const QString catalog =
+                QString("%1-%2-%3A").arg(model.prefix, code).arg(amps, 3, 10, QChar('0'));
+            // The largest units have bare busbars in place of terminals.
+            products.push_back({catalog, static_cast<double>(amps),
+                                FrameFor(amps, model.frameLimits), amps > 160 ? "IP00" : "IP20",
+                                phases});
+        }
+    }
+    return products;
+}
+
 Element StarterElement(const Model& model)
 {
     Element element = ModelElement(model.name);
@@ -149,13 +170,9 @@ Element StarterElement(const Model& model)
         Element& node = element.Branch(model.variantKind, variant.name);
         model.addOptions(node, model);
         qsizetype id = 0;
-        for (const int amps : model.sizes) {
-            const QString catalog =
-                QString("%1-%2-%3A").arg(model.prefix, variant.code).arg(amps, 3, 10, QChar('0'));
-            // The largest units have bare busbars in place of terminals.
-            products.push_back({catalog, static_cast<double>(amps),
-                                FrameFor(amps, model.frameLimits), amps > 160 ? "IP00" : "IP20"});
-            Element& entry = AddProduct(node, ++id, model.name, products.back());
+        for (const Product& product : ProductsOf(model, variant)) {
+            products.push_back(product);
+            Element& entry = AddProduct(node, ++id, model.name, product);
             entry.Add("StartStopTime", variant.startStopTime);
             if (!model.startsPerHour.isEmpty())
                 entry.Add("StartStopPerHour", model.startsPerHour);

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QRegularExpression>
 
 namespace mirelta::test {
 namespace {
@@ -64,6 +65,39 @@ TEST(ShippedData, EveryPathEndsInAProductWithAPicture)
     pictures << all.settings.Text("UnknownImagePath") << all.settings.Text("PDFNorvaleLogoURL");
     for (const QString& picture : pictures)
         EXPECT_FALSE(QImage(ShippedAssets().filePath(picture)).isNull()) << qPrintable(picture);
+}
+
+TEST(ShippedData, ANumberStandsForOnePart)
+{
+    const Catalogues all;
+    const QRegularExpression sized("frame|DC bus link|shield clamp");
+    QMap<QString, QSet<QString>> meanings;
+    const auto visit = [&](const ModelCatalogue& model, const Choices& path) {
+        const clsProduct& product = *model.FindProduct(path);
+        const QString& phase = path[Group::InputPhase].value;
+        meanings[product._strCatalog] << phase;
+        QStringList offered;
+        for (const clsAccessoryCategory& category : model._aryAccessoryCategories) {
+            for (const clsAccessory& accessory : category._aryAccessories) {
+                if (!accessory.Fits(product._strCatalog))
+                    continue;
+                offered << accessory._strDescription;
+                // A product's picture is that of its model and frame.
+                meanings[accessory._strCatalog]
+                    << (offered.last().contains(sized) ? product._strImage : offered.last());
+            }
+        }
+        EXPECT_EQ(offered.removeDuplicates(), 0) << qPrintable(product._strCatalog);
+        EXPECT_TRUE(phase == "3-Phase" || offered.filter("Three-pole").isEmpty())
+            << qPrintable(product._strCatalog);
+    };
+    for (const Catalogue* category : std::initializer_list<const Catalogue*>{
+             &all.softStarts, &all.variableTorque, &all.constantTorque, &all.process}) {
+        for (const ModelCatalogue* model : category->Models())
+            ForEachPath(model->Tree(), {}, [&](const Choices& path) { visit(*model, path); });
+    }
+    for (const auto& [number, meant] : meanings.asKeyValueRange())
+        EXPECT_EQ(meant.size(), 1) << qPrintable(number);
 }
 
 TEST(ShippedData, TheTextsAndTheSourcesAgreeOnTheKeys)
