@@ -143,7 +143,8 @@ void clsCPQ::HandleResponse(XmlElement response)
 
 XmlElement clsCPQ::FieldOf(XmlElement result, const char* name)
 {
-    return result.Name() == name ? result : result.First(name);
+    const XmlElement field = result.First(name);
+    return !field && result.Name() == name ? result : field;
 }
 
 void clsCPQ::HandleFault(const QString& faultString)

@@ -15,7 +15,7 @@ namespace mirelta {
 
 class ByteWriter;
 
-/// The app's own folder, which only its owner may enter. It is made at the first write. A write or
+/// The app's own folder, which only its owner may enter. It is made when first needed. A write or
 /// a removal that fails says so in one line on standard error.
 class PrivateStorage {
 public:

@@ -77,6 +77,7 @@ TEST_F(QuoteRequests, AFailedQuoteCannotBeViewedButKeepsTheLogin)
          "CPQQuoteNotFoundMessage", "Expired"},
         {"GetQuoteData", "<Message>Expired</Message><Status>NOK</Status>",
          "CPQQuoteNotFoundMessage", "Expired", Elements},
+        {"GetQuoteData", "<Status><Status>NOK</Status></Status>", "CPQQuoteNotFoundMessage", ""},
         {"GetQuoteData", "<Status>NOK</Status>", "CPQQuoteNotFoundMessage", "", Elements},
     };
     Open();
