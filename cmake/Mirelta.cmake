@@ -10,3 +10,11 @@ function(mirelta_library name)
     target_include_directories(mirelta_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(mirelta_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
+
+# A program of the sanitizer build unloads no library. Its leak check at the end then still sees
+# what a library of the system keeps in a global, also where that library goes before the end, as
+# a GL driver goes with the X connection.
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    add_library(mirelta_keep_libraries OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:mirelta_keep_libraries>)
+endif()
