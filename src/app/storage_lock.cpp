@@ -3,35 +3,26 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 namespace mirelta {
 
-namespace {
-
-/// Long enough for a copy that started at the same moment to finish taking its lock.
-constexpr std::chrono::milliseconds PATIENCE{100};
-
-/// QLockFile also locks its file with the system, and that lock ends with its process.
-bool IsHeld(const QString& path)
+StorageLock::StorageLock(const PrivateStorage& storage)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && flock(file.handle(), LOCK_SH | LOCK_NB) != 0 &&
-           errno == EWOULDBLOCK;
+    if (!storage.MakeFolder())
+        return;
+    // Not inherited, so that a program that the app starts cannot hold the lock after it.
+    _folder = open(QFile::encodeName(storage.PathOf(".")), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    _heldByAnotherCopy =
+        _folder >= 0 && flock(_folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
-} // namespace
-
-StorageLock::StorageLock(const PrivateStorage& storage) : _file(storage.PathOf("running.lock"))
+StorageLock::~StorageLock()
 {
-    _file.setStaleLockTime(0); // a copy may run for any length of time
-    if (!storage.MakeFolder() || _file.tryLock(PATIENCE))
-        return;
-
-    // QLockFile also gives way to a dead copy's file that is empty, or that is another user's.
-    _heldByAnotherCopy = IsHeld(_file.fileName());
-    if (!_heldByAnotherCopy && QFile::remove(_file.fileName()))
-        _file.tryLock();
+    if (_folder >= 0)
+        close(_folder);
 }
 
 } // namespace mirelta

@@ -3,6 +3,7 @@
 import os
 import re
 import resource
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -78,16 +79,16 @@ class Program(unittest.TestCase):
         texts = self.home / "share/mirelta/Data.xml"
         texts.write_bytes(re.sub(rb"https://[\w.]+", b"http://127.0.0.1:9", texts.read_bytes()))
 
-    def launch(self):
+    def launch(self, user=UNPRIVILEGED, **options):
         process = self.enterContext(subprocess.Popen(
-            [*UNPRIVILEGED, self.program], env=self.environment, cwd="/", text=True,
-            stderr=subprocess.PIPE))
+            [*user, self.program], env=self.environment, cwd="/", text=True,
+            stderr=subprocess.PIPE, **options))
         self.addCleanup(process.kill)
         return process
 
-    def start(self):
+    def start(self, *arguments, **options):
         wait_until(lambda: not is_green(MAIN_SCREEN))
-        process = self.launch()
+        process = self.launch(*arguments, **options)
         wait_until(lambda: is_green(MAIN_SCREEN))
         return process
 
@@ -97,6 +98,10 @@ class Program(unittest.TestCase):
         errors = process.communicate(timeout=60)[1]
         self.assertEqual(process.returncode, 0, errors)
         return errors
+
+    def assert_refused(self, process):
+        self.assertRegex(process.communicate(timeout=60)[1], r"\Amirelta: .*running.*\n\Z")
+        self.assertEqual(process.returncode, 1)
 
     def saved_bytes(self):
         return self.saved.read_bytes() if self.saved.exists() else b""
@@ -186,10 +191,24 @@ class Program(unittest.TestCase):
         place_product()
         wait_until(self.saved.exists)
         before = files()
-        second = self.launch()
-        self.assertRegex(second.communicate(timeout=60)[1], r"\Amirelta: .*running.*\n\Z")
-        self.assertEqual(second.returncode, 1)
+        self.assert_refused(self.launch())
         self.assertEqual(files(), before)
+
+    @unittest.skipUnless(os.geteuid() == 0, "Only root can run a copy as another user")
+    def test_a_copy_under_sudo_and_one_of_the_user_refuse_each_other(self):
+        for path in [self.home, *self.home.rglob("*")]:
+            os.chown(path, 1234, 1234, follow_symlinks=False)
+        access = self.home / "Xauthority"
+        shutil.copy(self.environment["XAUTHORITY"], access)
+        os.chown(access, 1234, 1234)
+        self.environment["XAUTHORITY"] = str(access)
+
+        user = {"user": ["setpriv", "--reuid=1234", "--regid=1234", "--clear-groups"]}
+        root = {"user": [], "umask": 0o077}
+        for first, second in [(user, root), (root, user)]:
+            process = self.start(**first)
+            self.assert_refused(self.launch(**second))
+            self.end(process)
 
     def test_what_a_killed_run_under_sudo_leaves_is_no_obstacle(self):
         process = self.start()
@@ -211,7 +230,9 @@ class Program(unittest.TestCase):
     def test_a_folder_of_another_owner_is_saved_to_or_the_failure_is_told(self):
         self.saved.parent.mkdir(parents=True)
         os.chown(self.saved.parent, 1234, 1234)
-        for mode, writable in [(0o755, False), (0o777, True)]:
+        # A folder that cannot be read cannot be locked, but the app still runs and saves there.
+        for mode, writable in [(0o755, False), (0o777, True), (0o333, True)]:
+            self.saved.unlink(missing_ok=True)
             self.saved.parent.chmod(mode)
             process = self.start()
             place_product()
