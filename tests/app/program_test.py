@@ -122,7 +122,7 @@ class Program(unittest.TestCase):
             self.assertEqual(result.returncode, 1)
             self.assertRegex(result.stderr, rf"\Amirelta: .*{named}.*\n\Z")
 
-    def test_a_configuration_outlasts_signals_and_a_death_during_the_save(self):
+    def test_a_configuration_outlasts_signals_a_death_during_the_save_and_a_failed_sync(self):
         process = self.start()
         place_product()
         self.end(process)
@@ -138,6 +138,19 @@ class Program(unittest.TestCase):
         resource.prlimit(process.pid, resource.RLIMIT_FSIZE, (40, 40))
         xdotool("mousemove", 563, 462, "click", 1)
         self.assertEqual(process.wait(60), -signal.SIGXFSZ)
+        self.assertEqual(self.saved.read_bytes(), first)
+
+        # The disk takes the new file, but cannot keep it.
+        tracer = self.start(user=["strace", "--follow-forks", "--seccomp-bpf", "--output=/dev/null",
+                                  "--trace=fsync,fdatasync", "--inject=fsync,fdatasync:error=EIO",
+                                  *UNPRIVILEGED])
+        wait_until(lambda: is_green(PRODUCT_TILE))
+        click(738, 670, until=QUESTION)
+        click(563, 462, until=MAIN_SCREEN)
+        os.kill(int(Path(f"/proc/{tracer.pid}/task/{tracer.pid}/children").read_text()),
+                signal.SIGTERM)
+        self.assertIn(f"mirelta: Cannot write {self.saved}: Input/output error\n",
+                      tracer.communicate(timeout=60)[1])
         self.assertEqual(self.saved.read_bytes(), first)
 
         process = self.start()

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace mirelta {
 
@@ -26,16 +28,27 @@ bool Fail(const QString& error)
     return false;
 }
 
+/// A file system that cannot sync at all is no failure.
+bool Synced(int file)
+{
+    return fdatasync(file) == 0 || errno == EINVAL || errno == EROFS;
+}
+
 } // namespace
 
 std::optional<QString> ReplaceFile(const QString& path, const QByteArray& bytes,
                                    QFileDevice::Permissions permissions)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && (!permissions || file.setPermissions(permissions)) &&
-        file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return std::nullopt;
-    return CannotWrite(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(permissions)) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        return CannotWrite(path, file.errorString());
+    // The commit syncs the new file too, but takes no notice of a failure.
+    if (!Synced(file.handle()))
+        return CannotWrite(path, qt_error_string());
+    if (!file.commit())
+        return CannotWrite(path, file.errorString());
+    return std::nullopt;
 }
 
 bool PrivateStorage::MakeFolder() const
