@@ -132,7 +132,7 @@ TEST(Mutation, NoSavedFileHarmsTheApp)
         // Changing a byte in place keeps the lengths right, so the file is read further.
         if (random.bounded(3) == 0)
             bytes = Mutated(bytes, random);
-        for (int change = random.bounded(4); change >= 0; --change)
+        for (int change = random.bounded(4); change >= 0 && !bytes.isEmpty(); --change)
             bytes[random.bounded(bytes.size())] = static_cast<char>(random.bounded(256));
 
         app.WriteSavedFile(bytes);
