@@ -56,6 +56,11 @@ def place_product():
     click(836, 630, until=PRODUCT_TILE)
 
 
+def add_operator():
+    click(738, 670, until=QUESTION)
+    click(563, 462, until=MAIN_SCREEN)
+
+
 def parts_list():
     return grab("-crop", "540x280+710+355", "rgb:-")
 
@@ -86,9 +91,9 @@ class Program(unittest.TestCase):
         self.addCleanup(process.kill)
         return process
 
-    def start(self, *arguments, **options):
+    def start(self, **options):
         wait_until(lambda: not is_green(MAIN_SCREEN))
-        process = self.launch(*arguments, **options)
+        process = self.launch(**options)
         wait_until(lambda: is_green(MAIN_SCREEN))
         return process
 
@@ -145,8 +150,7 @@ class Program(unittest.TestCase):
                                   "--trace=fsync,fdatasync", "--inject=fsync,fdatasync:error=EIO",
                                   *UNPRIVILEGED])
         wait_until(lambda: is_green(PRODUCT_TILE))
-        click(738, 670, until=QUESTION)
-        click(563, 462, until=MAIN_SCREEN)
+        add_operator()
         os.kill(int(Path(f"/proc/{tracer.pid}/task/{tracer.pid}/children").read_text()),
                 signal.SIGTERM)
         self.assertIn(f"mirelta: Cannot write {self.saved}: Input/output error\n",
@@ -174,8 +178,7 @@ class Program(unittest.TestCase):
             process = self.start()
             wait_until(lambda: is_green(PRODUCT_TILE) and parts_list() == shown)
             before = self.saved_bytes()
-            click(738, 670, until=QUESTION)
-            click(563, 462, until=MAIN_SCREEN)
+            add_operator()
             wait_until(lambda: self.saved_bytes() != before)
 
     def test_the_window_fits_the_screen_with_its_frame(self):
